@@ -1,0 +1,58 @@
+# Layers: a folder becomes a library of every source below it, so a new file touches no list.
+
+add_header_cache(game_headers ${common_headers})
+add_header_cache(engine_headers ${common_headers})
+target_link_libraries(engine_headers PRIVATE engine_libraries)
+
+# The sanitized build optimises only the engine: that is where playthroughs spend their time.
+set(engine_options $<$<BOOL:${ZAVRIK_SANITIZE}>:-O1>)
+target_compile_options(engine_headers PRIVATE ${engine_options})
+
+function(layer_target folder out)
+    string(REPLACE "/" "_" target "${folder}")
+    set(${out} "${target}" PARENT_SCOPE)
+endfunction()
+
+macro(add_layer folder)
+    cmake_parse_arguments(layer_${folder} "" "" "USES;LIBRARIES" ${ARGN})
+    list(APPEND layers ${folder})
+endmacro()
+
+# Makes the libraries, and writes the table that tools/check_includes.py holds the sources to.
+function(finish_layers)
+    foreach(folder IN LISTS layers)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+        foreach(other IN LISTS layers)
+            if(other MATCHES "^${folder}/")
+                list(FILTER sources EXCLUDE REGEX "^${other}/")
+            endif()
+        endforeach()
+
+        layer_target(${folder} target)
+        layer_target("${layer_${folder}_USES}" uses)
+        add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/game_headers.cpp)
+        target_link_libraries(${target} PUBLIC ${uses} PRIVATE ${layer_${folder}_LIBRARIES})
+        if(folder STREQUAL "engine")
+            target_compile_options(${target} PRIVATE ${engine_options})
+            target_precompile_headers(${target} REUSE_FROM engine_headers)
+        else()
+            target_precompile_headers(${target} REUSE_FROM game_headers)
+        endif()
+
+        list(JOIN layer_${folder}_USES " " uses)
+        string(APPEND table "${folder} ${uses}\n")
+    endforeach()
+    file(WRITE ${CMAKE_BINARY_DIR}/layers.txt ${table})
+endfunction()
+
+# An executable made of a layer and the main.cpp in its folder.
+function(add_program name folder)
+    file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
+    if(main)
+        layer_target(${folder} target)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${target})
+        target_precompile_headers(${name} REUSE_FROM game_headers)
+    endif()
+endfunction()
