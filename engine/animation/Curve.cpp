@@ -2,7 +2,7 @@
 
 Curve::Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys)) {}
 
-Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) { std::ranges::stable_sort(_keys, {}, &Key::time); }
+Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
 
 Curve Curve::Constant(float value) { return {Key{0, value}}; }
 

@@ -10,7 +10,7 @@
 ///
 ///     Curve hop{{0, 0}, {0.4f, 1, Ease::OutQuad}, {0.8f, 0, Ease::InQuad}};
 ///
-/// A curve without keys is 0 everywhere.
+/// Keys are given in order of time. A curve without keys is 0 everywhere.
 class Curve {
 public:
     using Key = Keyframe<float>;
