@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/Bitmap.h"
+
+/// A picture that triangles can show. It needs no graphics device: a device copies it when it first draws it, and
+/// again after each change. Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
+class Texture {
+public:
+    std::string name;
+    bool repeat = false;  ///< Tiles outside 0..1 instead of stretching its edge.
+    bool mipmaps = true;  ///< Stays smooth when shown small. Switch off for glyph sheets and other atlases that grow.
+
+    explicit Texture(Bitmap bitmap);
+    /// A transparent texture, to be painted through EditPixels or by a camera.
+    Texture(int width, int height);
+    /// A texture that is painted only when its pixels are first needed, which in a run without drawing is never.
+    Texture(int width, int height, std::function<Bitmap()> paint);
+
+    /// The PNG, JPEG or SVG at a path below assets/, shared by all who ask. Throws if it is missing or damaged.
+    /// An SVG gets `svgScale` pixels for each of its own units.
+    static std::shared_ptr<Texture> Load(const std::string& assetPath, float svgScale = 1);
+    /// Throws if the drawing states no size.
+    static std::shared_ptr<Texture> FromSvg(std::string svg, float scale = 1);
+    /// A PNG or JPEG from untrusted bytes; null if they are neither, are damaged or hold more pixels than the cap.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes, std::size_t pixelCap = Bitmap::DefaultPixelCap);
+    /// A white dot that fades towards its rim, for shadows, glows and smoke.
+    static std::shared_ptr<Texture> SoftDot();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    const Bitmap& Pixels() const;
+    /// For changing pixels in place; call it anew for each change, and keep the size.
+    Bitmap& EditPixels();
+    void SetPixels(Bitmap bitmap);
+
+    /// Grows with every change of the pixels.
+    std::uint64_t Version() const { return _version; }
+
+private:
+    int _width;
+    int _height;
+    mutable Bitmap _bitmap;
+    mutable std::function<Bitmap()> _paint;
+    std::uint64_t _version = 1;
+};
