@@ -1,0 +1,7 @@
+/// The base of everything that travels on the event bus.
+#pragma once
+
+class IMainEvent {
+public:
+    virtual ~IMainEvent() = default;
+};
