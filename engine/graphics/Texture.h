@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 
@@ -38,10 +39,14 @@ public:
     const Bitmap& Pixels() const;
     /// For changing pixels in place; call it anew for each change, and keep the size.
     Bitmap& EditPixels();
+    /// Like EditPixels, with a promise to change only these rows, so that a device need not copy the others.
+    Bitmap& EditRows(int top, int count);
     void SetPixels(Bitmap bitmap);
 
     /// Grows with every change of the pixels.
     std::uint64_t Version() const { return _version; }
+    /// The version in which a row, counted from the top, last changed.
+    std::uint64_t RowVersion(int row) const { return _rowVersions[row]; }
 
 private:
     int _width;
@@ -49,4 +54,5 @@ private:
     mutable Bitmap _bitmap;
     mutable std::function<Bitmap()> _paint;
     std::uint64_t _version = 1;
+    std::vector<std::uint64_t> _rowVersions;
 };

@@ -15,6 +15,8 @@ struct Vertex {
     Vec3 position;
     Vec2 uv;
     Color32 color;
+    std::uint8_t edge = 0;      ///< In a distance field: the texture's alpha at which the shape ends.
+    std::uint8_t softness = 0;  ///< In a distance field: how far to each side of the edge it is blurred.
 };
 
 enum class Blend { Opaque, Alpha, Additive };
@@ -25,17 +27,6 @@ struct ClipBox {
     Vec2 max;
 
     bool operator==(const ClipBox&) const = default;
-};
-
-/// Reads the texture's alpha as the distance to a glyph's edge: 0.5 on it, more inside. The fill takes the vertex
-/// colour. Widths are in those same units, so 0.5 is the whole spread of the field.
-struct DistanceField {
-    Color32 outlineColor{0, 0, 0, 255};  ///< Fades with the vertex alpha.
-    float outlineWidth = 0;              ///< Outside the edge.
-    float dilate = 0;                    ///< Moves the edge outwards: bold.
-    float softness = 0;                  ///< Blurs the rim: shadows and glows.
-
-    bool operator==(const DistanceField&) const = default;
 };
 
 /// A round see-through hole, in the pixels of the view being drawn.
@@ -52,8 +43,8 @@ struct DrawStyle {
     Blend blend = Blend::Alpha;
     bool depthTest = false;  ///< Hidden by opaque things in front. Opaque triangles that test also write depth.
     bool fog = false;
+    bool distanceField = false;  ///< The texture's alpha is a distance to the edge of a glyph, greater inside.
     std::optional<ClipBox> clip;
-    std::optional<DistanceField> distanceField;
     std::optional<Hole> hole;
 
     bool operator==(const DrawStyle&) const = default;
