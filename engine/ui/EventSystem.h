@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/PointerEvent.h"
+
+struct Touch;
+
+/// Turns touches into the pointer events of UI objects, before the updates of each frame.
+class EventSystem {
+public:
+    static EventSystem& Current();
+
+    bool IsEnabled() const { return _enabled; }
+    /// Switching it off lets go of whatever is held, without a click.
+    void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    /// The object whose graphic a touch at this screen point would hit, or none.
+    static Ref<SceneObject> ObjectAt(Vec2 screenPoint);
+    /// The object that a press on `touched` goes to, or none.
+    static Ref<SceneObject> PressTargetOf(Ref<SceneObject> touched);
+
+    /// The engine calls this once a frame.
+    void Process();
+
+private:
+    struct Finger {
+        PointerEvent event;
+        Ref<SceneObject> pressTarget;
+        Ref<SceneObject> dragTarget;
+        bool inside = true;
+    };
+
+    void Press(const Touch& touch);
+    static void Move(Finger& finger, Vec2 position);
+    static void Release(const Finger& finger, bool mayClick);
+
+    std::vector<Finger> _fingers;
+    bool _enabled = true;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/LayoutTransform.h"
+
+/// A component that works on its object's rectangle. An override of one of its callbacks calls the base.
+class UIComponent : public Component {
+public:
+    /// The object's layout transform, which is added if it has none.
+    LayoutTransform& Layout() const;
+
+    void Awake() override { Layout(); }
+
+private:
+    mutable Ref<LayoutTransform> _layout;
+};
