@@ -44,10 +44,12 @@ public:
 
     Samples Render() {
         Samples samples(SampleCount(_seconds));
+        double gain = 0;  // Glides to each new reading, whose steps would buzz.
         for (size_t i = 0; i < samples.size(); ++i) {
             const double time = static_cast<double>(i) / SampleRate;
             if (i % ControlPeriod == 0) FollowCurves(time);
-            samples[i] = static_cast<float>(Shape(Oscillate()) * _gain * Envelope(time));
+            gain += (_gain - gain) / ControlPeriod;
+            samples[i] = static_cast<float>(Shape(Oscillate()) * gain * Envelope(time));
         }
         return samples;
     }
