@@ -1,0 +1,34 @@
+#include "engine/core/Guarded.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/Scheduler.h"
+
+namespace {
+int callbackDepth = 0;
+}
+
+std::string MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+namespace detail {
+CallbackScope::CallbackScope() { ++callbackDepth; }
+
+CallbackScope::~CallbackScope() {
+    Scheduler* scheduler = World::Find<Scheduler>();
+    if (callbackDepth == 1 && scheduler) scheduler->ResumeWoken();
+    --callbackDepth;
+}
+
+void LogCurrentException(const Ref<const Tracked>& culprit) {
+    const std::string message = MessageOf(std::current_exception());
+    Log::Write(Log::Level::Error, culprit ? culprit->Describe() + ": " + message : message);
+}
+}  // namespace detail

@@ -1,0 +1,19 @@
+/// Whole files, read and written without ever leaving half of one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Files {
+/// The persistent data folder.
+const std::filesystem::path& DataFolder();
+
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+enum class Access { Everyone, OwnerOnly };
+/// Makes the folders, writes beside `path` and renames. After a failure or a kill, the old file is still whole.
+/// Safe on any thread.
+[[nodiscard]] bool Write(const std::filesystem::path& path, std::string_view content, Access access = Access::Everyone);
+}  // namespace Files

@@ -1,0 +1,135 @@
+#include "engine/storage/StoredSettings.h"
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/Files.h"
+
+namespace StoredSettings {
+namespace {
+using Values = std::map<std::string, Value>;
+using SteadyClock = std::chrono::steady_clock;
+
+/// Changes are gathered for this long, on the machine's clock: it is the machine that may stop.
+constexpr auto SaveDelay = std::chrono::milliseconds(400);
+
+std::optional<Values> Parse(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer()) {
+            values[key] = value.get<int>();
+        } else if (value.is_number()) {
+            values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (!value.is_null()) {  // Null is how a float that is not finite was written.
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+std::string Render(const Values& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+class Store : public System {
+public:
+    Store() {
+        if (Files::DataFolder().empty()) return;
+        _file = Files::DataFolder() / "settings.json";
+        const auto text = Files::Read(_file);
+        if (!text) return;
+        if (auto parsed = Parse(*text)) {
+            values = std::move(*parsed);
+            return;
+        }
+        const auto aside = std::filesystem::path(_file).concat(".damaged");
+        std::error_code ignored;
+        std::filesystem::rename(_file, aside, ignored);
+        Log::Warning("The stored settings are damaged. They were set aside as {}", aside.string());
+    }
+
+    ~Store() override {
+        FinishWriting();
+        if (_due) StartWriting();
+        FinishWriting();
+    }
+
+    void Changed(SteadyClock::duration delay = SaveDelay) {
+        _due = std::min(_due.value_or(SteadyClock::time_point::max()), SteadyClock::now() + delay);
+    }
+
+    void OnLateFrame() override {
+        if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        FinishWriting();
+        if (_due && SteadyClock::now() >= *_due) StartWriting();
+    }
+
+    Values values;
+
+private:
+    void StartWriting() {
+        _due.reset();
+        if (_file.empty()) return;
+        _writing =
+            std::async(std::launch::async, [file = _file, copy = values] { return Files::Write(file, Render(copy)); });
+    }
+
+    void FinishWriting() {
+        if (!_writing.valid() || _writing.get()) return;
+        Changed(10 * SaveDelay);
+        if (!std::exchange(_warned, true)) Log::Warning("Cannot write {}; progress is not being saved", _file.string());
+    }
+
+    std::filesystem::path _file;
+    std::optional<SteadyClock::time_point> _due;
+    std::future<bool> _writing;
+    bool _warned = false;
+};
+
+Store& TheStore() { return World::Use<Store>(); }
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+    const auto found = All().find(key);
+    const T* value = found == All().end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(const std::string& key, Value value) {
+    if (Has(key) && All().at(key) == value) return;
+    TheStore().values[key] = std::move(value);
+    TheStore().Changed();
+}
+}  // namespace
+
+int GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+std::string GetText(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
+
+void SetInt(const std::string& key, int value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetText(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+bool Has(const std::string& key) { return All().contains(key); }
+
+void Delete(const std::string& key) {
+    if (TheStore().values.erase(key) > 0) TheStore().Changed();
+}
+
+void DeleteAll() {
+    TheStore().values.clear();
+    TheStore().Changed();
+}
+
+void Save() { TheStore().Changed({}); }
+
+const std::map<std::string, Value>& All() { return TheStore().values; }
+}  // namespace StoredSettings
