@@ -1,0 +1,56 @@
+#include "engine/network/WebSocket.h"
+
+#include "engine/core/World.h"
+#include "engine/network/CallHandler.h"
+#include "engine/network/beast/WebSocketWorker.h"
+#include "engine/reactive/Timers.h"
+
+namespace {
+
+using Kind = detail::WebSocketEvent::Kind;
+
+struct SharedWorker {
+    std::shared_ptr<detail::WebSocketWorker> worker = std::make_shared<detail::WebSocketWorker>();
+};
+
+}  // namespace
+
+WebSocket::WebSocket(std::string url, WebSocketHandlers handlers)
+    : _url(std::move(url)), _handlers(std::move(handlers)) {}
+
+WebSocket::~WebSocket() { Close(); }
+
+void WebSocket::Open() {
+    if (_polling) return;
+    if (!Url::IsWebSocket(_url)) {
+        _polling = AfterFrames(1).Subscribe([this] { Deliver({Kind::Failed, "Not a ws or wss address"}); });
+        return;
+    }
+    _worker = World::Use<SharedWorker>().worker;
+    _link = _worker->Open(*Url::Parse(_url), connectTimeoutSeconds, keepAlivePings);
+    _polling = EveryFrame().Subscribe([this] { Poll(); });
+}
+
+void WebSocket::Send(std::string text) {
+    if (_link) _link->Send(std::move(text));
+}
+
+void WebSocket::Close(std::optional<uint16_t> code, std::string reason) {
+    if (_link) _link->Close(code, std::move(reason));
+}
+
+void WebSocket::Poll() {
+    const Ref self(this);
+    for (const detail::WebSocketEvent& event : _link->events.TakeAll()) {
+        if (self) Guarded(self, [&] { Deliver(event); });
+    }
+}
+
+void WebSocket::Deliver(const detail::WebSocketEvent& event) {
+    switch (event.kind) {
+        case Kind::Opened: return CallHandler(_handlers.onOpen);
+        case Kind::Message: return CallHandler(_handlers.onMessage, event.text);
+        case Kind::Closed: return CallHandler(_handlers.onClose, event.code, event.text);
+        case Kind::Failed: return CallHandler(_handlers.onError, event.text);
+    }
+}
