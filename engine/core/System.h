@@ -7,6 +7,8 @@ public:
 
     /// First in a frame: results from the network and other threads.
     virtual void OnPoll() {}
+    /// Each physics step, before the components' OnPhysicsStep.
+    virtual void OnBeforePhysicsStep() {}
     /// Each physics step, after the components' OnPhysicsStep.
     virtual void OnPhysicsStep() {}
     /// After the frame's physics steps, also when there were none, and before the components' OnFrame.

@@ -53,6 +53,7 @@ void World::Frame(double realSeconds) {
     Use<SceneLoader>().LoadNext([this] { RunSystems(&System::OnSceneUnloaded); });
 
     while (clocks.BeginPhysicsStep()) {
+        RunSystems(&System::OnBeforePhysicsStep);
         stage.Run(Hook::PhysicsStep);
         RunSystems(&System::OnPhysicsStep);
         scheduler.Run(WaitPhase::PhysicsStep);
