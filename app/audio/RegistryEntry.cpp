@@ -56,7 +56,8 @@ int RegistryEntry::Comparator(const RegistryEntry& a, const RegistryEntry& b) {
 
 bool RegistryEntry::IsEmptyFolder() const {
     Require(IsFolder(), "attempting to get folder empty request from sound at path {0}");
-    return std::ranges::all_of(_folder, [](const Pointer& child) { return child->IsFolder() && child->IsEmptyFolder(); });
+    return std::ranges::all_of(_folder,
+                               [](const Pointer& child) { return child->IsFolder() && child->IsEmptyFolder(); });
 }
 
 std::vector<RegistryEntry::Pointer>& RegistryEntry::Folder() {
@@ -122,7 +123,8 @@ RegistryEntry::Pointer RegistryEntry::Add(Pointer child, const std::string& full
 
 void RegistryEntry::RemoveEntry(int index) {
     Require(IsFolder(), NoFolder);
-    if (index < 0 || index >= NumChildren()) throw std::out_of_range(fmt::format("{} has no child {}", _fullPath, index));
+    if (index < 0 || index >= NumChildren())
+        throw std::out_of_range(fmt::format("{} has no child {}", _fullPath, index));
     _folder.erase(_folder.begin() + index);
 }
 
