@@ -1,12 +1,15 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -80,11 +83,26 @@ private:
     std::map<std::shared_ptr<AudioClip>, ALuint> _buffers;
 };
 
+/// The sound drivers print a page of complaints when they find no device, which is no fault here.
+ALCdevice* OpenQuietly() {
+    const int errorStream = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errorStream >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorStream, STDERR_FILENO);
+    close(errorStream);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) return nullptr;
+    ALCdevice* device = OpenQuietly();
+    if (!device) {
+        Log::Info("No sound device: playing in silence");
+        return nullptr;
+    }
     // The limiter keeps a pile of sounds from clipping; head-related filtering would only colour flat sound.
     constexpr ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
