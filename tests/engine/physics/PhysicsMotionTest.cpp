@@ -102,6 +102,7 @@ TEST_F(PhysicsMotion, FrictionStopsACrateButASlickBallGlidesOverSeams) {
     for (int tile = 0; tile < 40; ++tile) AddScenery("Tile", {20.5f + tile, -0.5f, 0});
     PhysicsBody& ball = AddBody("Ball", {-19, 0.5f, 0});
     ball.GetComponent<Collider>()->friction = 0;
+    ball.constraints = Freeze::PositionZ;
     PhysicsBody& crate = AddBody<BoxCollider>("Crate", {0, 0.5f, 150});
     AddFloor().Object().Translate({0, 0, 150}, Space::World);
     ball.velocity.x = crate.velocity.x = 17;
