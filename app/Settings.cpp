@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
 
 namespace {
@@ -74,6 +75,8 @@ nlohmann::json ReadObject(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+Settings& Settings::Current() { return World::Use<Settings>(); }
 
 Settings Settings::Load(const std::filesystem::path& file) {
     Settings settings;

@@ -24,9 +24,6 @@ Bytes Md5(std::string_view data);
 /// From the operating system, so the engine's seed does not repeat them.
 Bytes SecureRandomBytes(size_t count);
 
-/// A random identifier: 32 lower-case hexadecimal digits in groups of 8, 4, 4, 4 and 12.
-std::string NewUuid();
-
 /// The standard alphabet, padded, on one line.
 std::string ToBase64(ByteView bytes);
 std::string ToBase64(std::string_view text);

@@ -48,15 +48,6 @@ Bytes SecureRandomBytes(size_t count) {
     return bytes;
 }
 
-std::string NewUuid() {
-    Bytes bytes = SecureRandomBytes(16);
-    bytes[6] = (bytes[6] & 0x0F) | 0x40;  // Version 4: random.
-    bytes[8] = (bytes[8] & 0x3F) | 0x80;  // The standard variant.
-    std::string text = fmt::format("{:02x}", fmt::join(bytes, ""));
-    for (const size_t position : {8, 13, 18, 23}) text.insert(position, "-");
-    return text;
-}
-
 std::string ToBase64(ByteView bytes) {
     Bytes text((bytes.size() + 2) / 3 * 4 + 1);
     const int length = EVP_EncodeBlock(text.data(), bytes.data(), bytes.size());

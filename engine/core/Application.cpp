@@ -1,0 +1,8 @@
+#include "engine/core/Application.h"
+
+#include "Version.h"
+#include "engine/core/World.h"
+
+Application& Application::Current() { return World::Use<Application>(); }
+
+const char* Application::Version() { return ProjectVersion; }

@@ -1,0 +1,13 @@
+/// The program's version, and how the game asks its host to run it.
+#pragma once
+
+struct Application {
+    static Application& Current();
+    static const char* Version();
+
+    /// Frames a second at most.
+    int targetFrameRate = 60;
+    bool verticalSync = true;
+    /// When false, a phone suspends the game while another app is in front. A window is always kept alive.
+    bool runInBackground = true;
+};
