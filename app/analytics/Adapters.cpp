@@ -19,7 +19,8 @@ void Adapter::Enqueue(const std::string& e, const AnalyticsParameters& p) { queu
 void Adapter::SendEnqueued() {
     if (sending) return;
     sending = true;
-    for (const QueuedItem& item : std::exchange(queue, {})) LogEventWithParameters(item.eventName, item.eventParameters);
+    for (const QueuedItem& item : std::exchange(queue, {}))
+        LogEventWithParameters(item.eventName, item.eventParameters);
     sending = false;
 }
 

@@ -57,29 +57,47 @@ std::string Translate(std::string_view key) {
 
 std::string GetMinigameName(const std::string& minigameID) { return Translate("MinigameName_" + minigameID); }
 
-std::string GetMinigameNameFirstWord(const std::string& minigameID) { return Translate("MinigameName_FirstWord_" + minigameID); }
+std::string GetMinigameNameFirstWord(const std::string& minigameID) {
+    return Translate("MinigameName_FirstWord_" + minigameID);
+}
 
-std::string GetMinigameNameSecondWord(const std::string& minigameID) { return Translate("MinigameName_SecondWord_" + minigameID); }
+std::string GetMinigameNameSecondWord(const std::string& minigameID) {
+    return Translate("MinigameName_SecondWord_" + minigameID);
+}
 
-std::string GetInviteFriendsProviderName(const std::string& provider) { return Translate("InviteFriends_Provider_" + provider); }
+std::string GetInviteFriendsProviderName(const std::string& provider) {
+    return Translate("InviteFriends_Provider_" + provider);
+}
 
 std::string GetMaterialName(const std::string& materialName) { return Translate("MaterialName_" + materialName); }
 
-std::string GetChallengeMilestoneName(const std::string& milestoneName) { return Translate("challenge_milestone_" + milestoneName); }
+std::string GetChallengeMilestoneName(const std::string& milestoneName) {
+    return Translate("challenge_milestone_" + milestoneName);
+}
 
-std::string GetChallengeRewardLabel(const std::string& challengeType) { return Translate("ChallengeReward_" + challengeType); }
+std::string GetChallengeRewardLabel(const std::string& challengeType) {
+    return Translate("ChallengeReward_" + challengeType);
+}
 
-std::string GetLeadboardNameFromChallenge(const std::string& pChallengeName) { return Translate("LeaderboardTab_" + pChallengeName); }
+std::string GetLeadboardNameFromChallenge(const std::string& pChallengeName) {
+    return Translate("LeaderboardTab_" + pChallengeName);
+}
 
-std::string GetMilestoneRewardLabel(const std::string& materialName) { return Translate("milestone_reward_" + materialName); }
+std::string GetMilestoneRewardLabel(const std::string& materialName) {
+    return Translate("milestone_reward_" + materialName);
+}
 
 std::string GetUniversalBoosterName(const std::string& name) { return Translate("universal_booster_" + name); }
 
 std::string GetShopItemName(const std::string& name) { return Translate("shop_item_" + name); }
 
-std::string GetShopItemComment(const std::string& shopItemName) { return Translate("shop_item_comment_" + shopItemName); }
+std::string GetShopItemComment(const std::string& shopItemName) {
+    return Translate("shop_item_comment_" + shopItemName);
+}
 
-std::string GetShopItemPurchased(const std::string& shopItemName) { return Translate("ShopItemPurchased_" + shopItemName); }
+std::string GetShopItemPurchased(const std::string& shopItemName) {
+    return Translate("ShopItemPurchased_" + shopItemName);
+}
 
 std::string GetOnlineMessage(const std::string& messageKey) { return Translate("OnlineMessage_" + messageKey); }
 

@@ -18,7 +18,8 @@ void SetVector3(const std::string& key, Vec3 value) {
 
 Vec3 GetVector3(const std::string& key, Vec3 defaultValue) {
     Vec3 value;
-    for (int i = 0; i < Vec3::length(); ++i) value[i] = StoredSettings::GetFloat(key + VectorSuffixes[i], defaultValue[i]);
+    for (int i = 0; i < Vec3::length(); ++i)
+        value[i] = StoredSettings::GetFloat(key + VectorSuffixes[i], defaultValue[i]);
     return value;
 }
 

@@ -14,9 +14,9 @@ std::string FixLine(const std::string& line) {
     const icu::UnicodeString logical = icu::UnicodeString::fromUTF8(line);
     std::u16string visual(2 * logical.length() + 1, u'\0');
     UErrorCode error = U_ZERO_ERROR;
-    const uint32_t length =
-        ubiditransform_transform(nullptr, logical.getBuffer(), logical.length(), visual.data(), visual.size(), UBIDI_RTL,
-                                 UBIDI_LOGICAL, UBIDI_LTR, UBIDI_VISUAL, UBIDI_MIRRORING_ON, U_SHAPE_LETTERS_SHAPE, &error);
+    const uint32_t length = ubiditransform_transform(nullptr, logical.getBuffer(), logical.length(), visual.data(),
+                                                     visual.size(), UBIDI_RTL, UBIDI_LOGICAL, UBIDI_LTR, UBIDI_VISUAL,
+                                                     UBIDI_MIRRORING_ON, U_SHAPE_LETTERS_SHAPE, &error);
     if (U_FAILURE(error)) return line;
     std::string result;
     return icu::UnicodeString(visual.data(), static_cast<int32_t>(length)).toUTF8String(result);
