@@ -30,9 +30,7 @@ auto Held(Vec3 value) {
 }
 
 auto Wave(Vec3 middle, Vec3 reach, float cycles, float phase) {
-    return [=](float fraction) {
-        return Widen(middle + reach * std::sin((fraction * cycles + phase) * 2 * Pi));
-    };
+    return [=](float fraction) { return Widen(middle + reach * std::sin((fraction * cycles + phase) * 2 * Pi)); };
 }
 
 }  // namespace

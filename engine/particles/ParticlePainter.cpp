@@ -31,7 +31,8 @@ Vec2 Corner(std::uint32_t index, std::uint32_t count) {
 }
 
 void PaintQuad(TriangleList& list, const Patch& patch, Color32 color) {
-    list.AddQuad(patch.At({-1, -1}, color), patch.At({-1, 1}, color), patch.At({1, 1}, color), patch.At({1, -1}, color));
+    list.AddQuad(patch.At({-1, -1}, color), patch.At({-1, 1}, color), patch.At({1, 1}, color),
+                 patch.At({1, -1}, color));
 }
 
 void PaintDiamond(TriangleList& list, const Patch& patch, Color32 color) {

@@ -10,9 +10,13 @@ EmitterShape EmitterShape::Cone(float spreadDegrees, float radius, Vec3 axis) {
 
 EmitterShape EmitterShape::Sphere(float radius) { return {.kind = Kind::Sphere, .radius = radius}; }
 
-EmitterShape EmitterShape::Ring(float radius, Vec3 axis) { return {.kind = Kind::Ring, .radius = radius, .axis = axis}; }
+EmitterShape EmitterShape::Ring(float radius, Vec3 axis) {
+    return {.kind = Kind::Ring, .radius = radius, .axis = axis};
+}
 
-EmitterShape EmitterShape::Box(Vec3 size, Vec3 direction) { return {.kind = Kind::Box, .size = size, .axis = direction}; }
+EmitterShape EmitterShape::Box(Vec3 size, Vec3 direction) {
+    return {.kind = Kind::Box, .size = size, .axis = direction};
+}
 
 EmitterShape::Birth EmitterShape::Draw() const {
     switch (kind) {
@@ -20,7 +24,8 @@ EmitterShape::Birth EmitterShape::Draw() const {
             const Quat aim = FromToRotation(Axis::Forward, axis);
             const Vec2 offCenter = Random::InsideUnitCircle();
             const float tilt = Radians(spreadDegrees) * glm::length(offCenter);
-            return {aim * Vec3(offCenter * radius, 0), aim * Vec3(Normalized(offCenter) * std::sin(tilt), std::cos(tilt))};
+            return {aim * Vec3(offCenter * radius, 0),
+                    aim * Vec3(Normalized(offCenter) * std::sin(tilt), std::cos(tilt))};
         }
         case Kind::Ring: {
             const float angle = Random::Range(0.0f, 2 * Pi);

@@ -144,7 +144,8 @@ Bounds ParticleSystem::WorldBounds() const {
     if (centers.IsEmpty()) return Bounds::FromCenter(Object().Position(), Vec3(0));
 
     if (!settings.worldSpace) centers = centers.Transformed(Object().LocalToWorld());
-    return Bounds::FromCenter(centers.Center(), centers.Size() + largest * std::max(1.0f, settings.stretch) * WorldUnit());
+    return Bounds::FromCenter(centers.Center(),
+                              centers.Size() + largest * std::max(1.0f, settings.stretch) * WorldUnit());
 }
 
 bool ParticleSystem::IsOverlay() const {

@@ -66,7 +66,8 @@ void TweenSystem::KillIf(const std::function<bool(const TweenState&)>& test) {
 }
 
 const TweenState* TweenSystem::FindPlaying(const std::function<bool(const TweenState&)>& test) const {
-    const auto found = std::ranges::find_if(_tweens, [&](const auto& tween) { return tween->IsPlaying() && test(*tween); });
+    const auto found =
+        std::ranges::find_if(_tweens, [&](const auto& tween) { return tween->IsPlaying() && test(*tween); });
     return found == _tweens.end() ? nullptr : found->get();
 }
 
