@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/SoundRegistry.h"
+#include "app/wiring/PauseManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
@@ -47,6 +48,9 @@ void SoundManager::Init() {
 
     MuteMusic(StoredSettings::GetInt(MusicMuteStateKey) != 0);
     MuteSounds(StoredSettings::GetInt(SoundMuteStateKey) != 0);
+    if (const auto pauseManager = PauseManager::Instance()) {
+        pauseManager->Paused().Subscribe([this](bool paused) { PauseAllSound(paused); }).AddTo(_compositeDisposable);
+    }
     TurnOffAudioListeners();
 }
 
