@@ -56,4 +56,10 @@ public:
 
     /// Paints targetTexture now, also when the camera is inactive. Without a graphics device it stays as it is.
     void Render();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
+
+/// A camera tagged "MainCamera" at the top of the scene.
+Camera& CreateMainCamera(Vec3 position, Vec3 lookAt, float fieldOfView = 60);

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Renderer.h"
 
+class Model;
 struct Mesh;
 
 /// Shows a mesh at its object. All meshes of one texture and blend are drawn in one call, moving or not.
@@ -16,3 +17,9 @@ public:
 protected:
     void Draw(DrawQueue& queue, const Surface& surface) override;
 };
+
+/// Gives the object itself a renderer for the mesh.
+MeshRenderer& ShowMesh(SceneObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
+/// Adds a child that shows the model. For many of one model, build its mesh once and use ShowMesh or Instantiate.
+SceneObject& AddModel(SceneObject& parent, std::string name, const Model& model, Vec3 localPosition = {},
+                      std::shared_ptr<Material> material = nullptr);

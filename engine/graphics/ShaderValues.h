@@ -29,6 +29,7 @@ public:
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
     bool Has(std::string_view name) const;
+    bool IsEmpty() const;
     void Clear();
 
 private:

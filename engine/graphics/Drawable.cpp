@@ -1,0 +1,5 @@
+#include "engine/graphics/Drawable.h"
+
+#include "engine/graphics/Camera.h"
+
+bool Drawable::IsSeenBy(const Camera& camera) const { return camera.SeesLayer(Object().Layer()); }

@@ -1,0 +1,26 @@
+#include "engine/graphics/Frame.h"
+
+void Frame::Begin(Vec2 size) {
+    _size = size;
+    for (RenderPass& pass : _passes) pass.triangles.Clear();
+    _passCount = 0;
+    _overlay.triangles.Clear();
+}
+
+RenderPass& Frame::AddPass(const Mat4& toClip) {
+    if (_passCount == _passes.size()) _passes.emplace_back();
+    RenderPass& pass = _passes[_passCount++];
+    pass = {.toClip = toClip, .triangles = std::move(pass.triangles)};
+    return pass;
+}
+
+FrameStatistics Frame::Statistics() const {
+    FrameStatistics statistics;
+    const auto count = [&statistics](const TriangleList& list) {
+        statistics.triangles += static_cast<int>(list.Indices().size() / 3);
+        for (std::size_t i = 0; i < list.Batches().size(); ++i) statistics.drawCalls += list.IndexCount(i) > 0;
+    };
+    for (std::size_t i = 0; i < _passCount; ++i) count(_passes[i].triangles);
+    count(_overlay.triangles);
+    return statistics;
+}

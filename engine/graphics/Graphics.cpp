@@ -1,0 +1,47 @@
+#include "engine/graphics/Graphics.h"
+
+#include <stdexcept>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FrameComposer.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Texture.h"
+
+Graphics::Graphics() : _composer(std::make_unique<FrameComposer>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::SetDevice(GraphicsDevice* device) {
+    _device = nullptr;
+    if (device) _device = [device]() -> GraphicsDevice& { return *device; };
+}
+
+void Graphics::Draw() {
+    const Frame& frame = Compose();
+    if (_device) _device().Show(frame);
+}
+
+Bitmap Graphics::Capture() {
+    if (!_device) throw std::logic_error("there is no graphics device to draw with");
+    return _device().Capture(Compose());
+}
+
+const Frame& Graphics::Compose() {
+    std::vector<Ref<Camera>> onScreen;
+    for (const Ref<Camera>& camera : std::vector(_cameras)) {
+        if (camera->targetTexture) {
+            RenderToTexture(*camera);
+        } else {
+            const auto depthOf = [](const Ref<Camera>& other) { return other->depth; };
+            onScreen.insert(std::ranges::upper_bound(onScreen, camera->depth, {}, depthOf), camera);
+        }
+    }
+    const Frame& frame = _composer->ComposeScreen(onScreen);
+    _statistics = frame.Statistics();
+    return frame;
+}
+
+void Graphics::RenderToTexture(const Camera& camera) {
+    if (!_device || !camera.targetTexture) return;
+    camera.targetTexture->SetPixels(_device().Capture(_composer->ComposeCamera(camera)));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Frame.h"
+#include "engine/graphics/ShaderValues.h"
+
+class Camera;
+class FrameComposer;
+class GraphicsDevice;
+
+/// The world's drawing service: World::Use<Graphics>(). Nothing is drawn unless the host asks.
+class Graphics {
+public:
+    ShaderValues globals;
+
+    Graphics();
+    ~Graphics();
+
+    /// The host keeps the device alive for as long as anything is drawn.
+    void SetDevice(GraphicsDevice* device);
+    /// For a host that may never draw: `device` is asked each time one is needed, and not before.
+    void SetDevice(std::function<GraphicsDevice&()> device) { _device = std::move(device); }
+
+    /// Draws the present state of the world and shows it. Without a device only the statistics come of it.
+    void Draw();
+    /// The present state of the world as a picture. Throws without a device.
+    Bitmap Capture();
+    /// What Draw would give the device; valid until the next drawing.
+    const Frame& Compose();
+    /// Of the last frame composed for the screen.
+    FrameStatistics Statistics() const { return _statistics; }
+
+    /// The active cameras, in the order in which they became so.
+    const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
+
+private:
+    friend class Camera;
+
+    void RenderToTexture(const Camera& camera);
+
+    std::function<GraphicsDevice&()> _device;
+    std::unique_ptr<FrameComposer> _composer;
+    std::vector<Ref<Camera>> _cameras;
+    FrameStatistics _statistics;
+};

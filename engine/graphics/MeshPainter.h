@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Material.h"
+
+struct Mesh;
+class DrawQueue;
+
+/// Places, lights and culls a mesh's triangles into a list.
+///
+/// This is done here and not in a shader because a software rasteriser sets triangles up on one core and pays dearly
+/// for each draw call: this way it gets only the triangles that show, and all of them at once.
+class MeshPainter {
+public:
+    void Paint(const Mesh& mesh, const Mat4& toWorld, const Surface& surface, const DrawQueue& queue,
+               TriangleList& list);
+
+private:
+    struct Projected {
+        Vec3 point;             ///< Clip-space x, y and w.
+        std::uint32_t outside;  ///< One bit for each side of the view that it lies beyond.
+        std::uint32_t indexInList;
+    };
+
+    void Project(const Mesh& mesh, const Mat4& toClip);
+
+    std::vector<Projected> _projected;
+};

@@ -1,0 +1,58 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawQueue.h"
+#include "engine/graphics/Graphics.h"
+
+namespace {
+
+void ApplyValues(Surface& surface, const ShaderValues& values) {
+    surface.color = values.GetColor(ShaderValues::MainColor, surface.color);
+    surface.emission = values.GetColor(ShaderValues::Emission, surface.emission);
+    const Vec4 tiling =
+        values.GetVector(ShaderValues::TextureScaleAndOffset, {surface.textureScale, surface.textureOffset});
+    surface.textureScale = {tiling.x, tiling.y};
+    surface.textureOffset = {tiling.z, tiling.w};
+}
+
+}  // namespace
+
+Material& Renderer::OwnMaterial() {
+    if (!sharedMaterial) {
+        sharedMaterial = std::make_shared<Material>(Material{DefaultSurface()});
+    } else if (sharedMaterial.use_count() > 1) {
+        sharedMaterial = std::make_shared<Material>(*sharedMaterial);
+    }
+    return *sharedMaterial;
+}
+
+bool Renderer::IsVisible() const {
+    const Bounds bounds = WorldBounds();
+    return std::ranges::any_of(World::Use<Graphics>().Cameras(),
+                               [&](const Ref<Camera>& camera) { return IsSeenBy(*camera) && camera->Sees(bounds); });
+}
+
+void Renderer::Submit(DrawQueue& queue) {
+    if (!queue.GetView().Sees(WorldBounds())) return;
+
+    Surface surface = sharedMaterial ? *sharedMaterial : DefaultSurface();
+    if (sharedMaterial) ApplyValues(surface, sharedMaterial->values);
+    ApplyValues(surface, values);
+    if (sharedMaterial && sharedMaterial->shader) {
+        sharedMaterial->shader(surface, values.IsEmpty() ? sharedMaterial->values : values);
+    }
+    if (surface.color.a <= 0) return;
+    if (surface.color.a < 1 && surface.blend == Blend::Opaque) surface.blend = Blend::Alpha;
+    Draw(queue, surface);
+}
+
+TriangleList& Renderer::ListFor(DrawQueue& queue, const Surface& surface) const {
+    const DrawStyle style{
+        .texture = surface.texture, .blend = surface.blend, .depthTest = surface.depthTest, .fog = surface.fog};
+    if (style.blend == Blend::Opaque && style.depthTest && !IsOverlay()) return queue.AddOpaque(style);
+
+    TriangleList& list = queue.Add({sortingLayer, sortingOrder, queue.GetView().DepthOf(WorldBounds().Center())});
+    list.SetStyle(style);
+    return list;
+}

@@ -1,0 +1,102 @@
+#include "engine/graphics/gl/GlPainter.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void Clear(const RenderPass& pass) {
+    GLbitfield buffers = pass.clearDepth ? GL_DEPTH_BUFFER_BIT : 0;
+    if (pass.clearColor) {
+        glClearColor(pass.clearColor->r, pass.clearColor->g, pass.clearColor->b, 1);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    glDepthMask(GL_TRUE);
+    if (buffers != 0) glClear(buffers);
+}
+
+template <class T>
+void Stream(GLenum buffer, std::span<const T> data) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+GlPainter::GlPainter() {
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, edge));
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void GlPainter::Paint(const Frame& frame, GlTarget& target) {
+    _textures.DropUnused();
+    _pixelScale = Vec2(target.Size()) / frame.Size();
+    target.DrawToSamples();
+    for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
+    target.Resolve();
+    PaintPass(frame.Overlay());
+}
+
+void GlPainter::PaintPass(const RenderPass& pass) {
+    Clear(pass);
+    const TriangleList& list = pass.triangles;
+    if (list.IsEmpty()) return;
+
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+        if (list.IndexCount(i) == 0) continue;
+        const TriangleList::Batch& batch = list.Batches()[i];
+        UseProgram(batch.style, pass);
+        UseState(batch.style);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.IndexCount(i)), GL_UNSIGNED_INT,
+                       Offset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::UseProgram(const DrawStyle& style, const RenderPass& pass) {
+    const GlPrograms::Program& program = _programs.For(style);
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(pass.toClip));
+    if (style.texture) _textures.Bind(style.texture);
+    if (style.fog) {
+        // Light that is added has nothing to turn into: it only fades.
+        const Color fog = style.blend == Blend::Additive ? Color{0, 0, 0, 1} : pass.fogColor;
+        glUniform3f(program.fogColor, fog.r, fog.g, fog.b);
+        glUniform4fv(program.fogPlane, 1, glm::value_ptr(pass.fogPlane));
+    }
+    if (const auto& hole = style.hole) {
+        const Vec2 center = hole->center * _pixelScale;
+        glUniform3f(program.hole, center.x, center.y, hole->radius * _pixelScale.y);
+    }
+}
+
+void GlPainter::UseState(const DrawStyle& style) {
+    Switch(GL_BLEND, style.blend != Blend::Opaque);
+    glBlendFunc(GL_ONE, style.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, style.depthTest);
+    glDepthMask(style.blend == Blend::Opaque);
+    Switch(GL_SCISSOR_TEST, style.clip.has_value());
+    if (style.clip) {
+        constexpr float Limit = 1 << 15;  // A box may be endless, and an int may not.
+        const glm::ivec2 min(glm::round(glm::clamp(style.clip->min * _pixelScale, 0.0f, Limit)));
+        const glm::ivec2 max(glm::round(glm::clamp(style.clip->max * _pixelScale, 0.0f, Limit)));
+        glScissor(min.x, min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+    }
+}

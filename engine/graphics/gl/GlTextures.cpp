@@ -1,0 +1,59 @@
+#include "engine/graphics/gl/GlTextures.h"
+
+#include "engine/graphics/Texture.h"
+
+namespace {
+
+/// The rows from `top` up to `end`, bottom row first and premultiplied, as the shader wants them.
+std::vector<Color32> DevicePixels(const Bitmap& bitmap, int top, int end) {
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(bitmap.width) * (end - top));
+    for (int y = end - 1; y >= top; --y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Color32 pixel = bitmap.At(x, y);
+            const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            pixels.emplace_back(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
+        }
+    }
+    return pixels;
+}
+
+void Upload(const Texture& texture, std::uint64_t sinceVersion) {
+    const Bitmap& bitmap = texture.Pixels();
+    int top = 0, end = bitmap.height;
+    while (top < end && texture.RowVersion(top) <= sinceVersion) ++top;
+    while (top < end && texture.RowVersion(end - 1) <= sinceVersion) --end;
+
+    const std::vector<Color32> pixels = DevicePixels(bitmap, top, end);
+    if (end - top == bitmap.height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, end, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - end, bitmap.width, end - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    }
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+}  // namespace
+
+void GlTextures::Bind(const std::shared_ptr<Texture>& texture) {
+    Copy& copy = _copies[texture];
+    if (copy.id == 0) glGenTextures(1, &copy.id);
+    glBindTexture(GL_TEXTURE_2D, copy.id);
+    if (copy.version == texture->Version()) return;
+    Upload(*texture, copy.version);
+    copy.version = texture->Version();
+}
+
+void GlTextures::DropUnused() {
+    std::erase_if(_copies, [](const auto& entry) {
+        const bool gone = entry.first.expired();
+        if (gone) glDeleteTextures(1, &entry.second.id);
+        return gone;
+    });
+}
