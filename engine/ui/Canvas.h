@@ -56,6 +56,7 @@ public:
     bool IsOverlay() const override;
     bool IsSeenBy(const ::Camera& camera) const override;
     void Submit(DrawQueue& queue) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -10,5 +10,5 @@ public:
     Fit horizontalFit = Fit::Unconstrained;
     Fit verticalFit = Fit::Unconstrained;
 
-    void SetLayout(Axis axis) override;
+    void SetLayout(LayoutAxis axis) override;
 };

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/System.h"
 #include "engine/ui/PointerEvent.h"
 
 struct Touch;
 
 /// Turns touches into the pointer events of UI objects, before the updates of each frame.
-class EventSystem {
+class EventSystem : public System {
 public:
     static EventSystem& Current();
 
@@ -20,8 +21,7 @@ public:
     /// The object that a press on `touched` goes to, or none.
     static Ref<SceneObject> PressTargetOf(Ref<SceneObject> touched);
 
-    /// The engine calls this once a frame.
-    void Process();
+    void OnInput() override;
 
 private:
     struct Finger {
@@ -32,7 +32,9 @@ private:
     };
 
     void Press(const Touch& touch);
-    static void Move(Finger& finger, Vec2 position);
+    void Follow(const Touch& touch);
+    static void Drag(Finger& finger);
+    static void Hover(Finger& finger);
     static void Release(const Finger& finger, bool mayClick);
 
     std::vector<Finger> _fingers;

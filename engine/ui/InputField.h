@@ -21,19 +21,21 @@ public:
     /// Control characters, and whatever passes the limit, are left out.
     void SetText(const std::string& text);
 
-    bool IsFocused() const { return _focused; }
+    bool IsFocused() const { return *_focused; }
     void Activate();
     void Deactivate();
 
-    void Start() override { Show(); }
-    void Update() override;
+    void OnStart() override { Show(); }
+    void OnFrame() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEvent&) override;
 
 private:
     bool WasTouchedOutside() const;
     void Show();
+    void PlaceCaret();
 
     std::string _text;
-    bool _focused = false;
+    Transient<bool> _focused;
+    Ref<Graphic> _caret;
 };

@@ -7,11 +7,16 @@ class LayoutController : public UIComponent {
 public:
     void SetLayoutHorizontal() { SetLayout(Horizontal); }
     void SetLayoutVertical() { SetLayout(Vertical); }
-    virtual void SetLayout(Axis axis) = 0;
+    virtual void SetLayout(LayoutAxis axis) = 0;
 
     /// To be called after changing a field of a controller that has already run.
     void SetDirty();
+    /// The engine calls this every frame.
+    void MarkIfTreeChanged();
 
-    void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::uint32_t _seenTreeVersion = 0;
 };

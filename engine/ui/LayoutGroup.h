@@ -31,15 +31,15 @@ public:
     float FlexibleHeight() const override { return _wishes[Vertical].flexible; }
 
 protected:
-    virtual LayoutWish Calculate(Axis axis) const = 0;
+    virtual LayoutWish Calculate(LayoutAxis axis) const = 0;
 
     std::vector<LayoutTransform*> Members() const;
-    float PaddingAlong(Axis axis) const;
+    float PaddingAlong(LayoutAxis axis) const;
     /// The length inside the padding.
-    float Room(Axis axis) const;
+    float Room(LayoutAxis axis) const;
     /// Where content of this length starts when aligned, from the left or the top.
-    float AlignedStart(Axis axis, float length) const;
-    static void PlaceMember(LayoutTransform& member, Axis axis, float start, float length);
+    float AlignedStart(LayoutAxis axis, float length) const;
+    static void PlaceMember(LayoutTransform& member, LayoutAxis axis, float start, float length);
 
 private:
     std::array<LayoutWish, 2> _wishes;
@@ -54,19 +54,19 @@ public:
     bool expandChildWidth = false;  ///< Shares spare room among the children.
     bool expandChildHeight = false;
 
-    void SetLayout(Axis axis) override;
+    void SetLayout(LayoutAxis axis) override;
 
 protected:
-    explicit LineLayoutGroup(Axis direction) : _direction(direction) {}
-    LayoutWish Calculate(Axis axis) const override;
+    explicit LineLayoutGroup(LayoutAxis direction) : _direction(direction) {}
+    LayoutWish Calculate(LayoutAxis axis) const override;
 
 private:
-    bool Controls(Axis axis) const { return axis == Horizontal ? controlChildWidth : controlChildHeight; }
-    LayoutWish WishOf(const LayoutTransform& member, Axis axis) const;
-    void PlaceAlong(Axis axis);
-    void PlaceAcross(Axis axis);
+    bool Controls(LayoutAxis axis) const { return axis == Horizontal ? controlChildWidth : controlChildHeight; }
+    LayoutWish WishOf(const LayoutTransform& member, LayoutAxis axis) const;
+    void PlaceAlong(LayoutAxis axis);
+    void PlaceAcross(LayoutAxis axis);
 
-    Axis _direction;
+    LayoutAxis _direction;
 };
 
 class HorizontalLayoutGroup : public LineLayoutGroup {
@@ -86,12 +86,12 @@ public:
     Vec2 spacing;
     int columns = 0;  ///< 0 is as many as fit.
 
-    void SetLayout(Axis axis) override;
+    void SetLayout(LayoutAxis axis) override;
 
 protected:
-    LayoutWish Calculate(Axis axis) const override;
+    LayoutWish Calculate(LayoutAxis axis) const override;
 
 private:
     int ColumnCount() const;
-    float BlockLength(Axis axis, int memberCount) const;
+    float BlockLength(LayoutAxis axis, int memberCount) const;
 };

@@ -13,10 +13,10 @@ struct LayoutWish {
 /// carried out once, after the late updates of the frame.
 namespace LayoutRebuilder {
 
-void MarkForRebuild(const SceneObject& object);
+void MarkForRebuild(SceneObject& object);
 /// Lays out the object and what lies below it at once.
 void RebuildNow(SceneObject& object);
 /// What the layout elements on the object ask for together.
-LayoutWish WishOf(const SceneObject& object, Axis axis);
+LayoutWish WishOf(const SceneObject& object, LayoutAxis axis);
 
 }  // namespace LayoutRebuilder

@@ -9,7 +9,7 @@
 class Camera;
 
 /// An axis of the UI plane; its value indexes a vector.
-enum Axis { Horizontal, Vertical };
+enum LayoutAxis { Horizontal, Vertical };
 
 /// The rectangle of a UI object, tied by anchors to its parent's. The scene object's position is the rectangle's
 /// pivot, so either may be read and written: local and world positions are always the true ones.
@@ -26,6 +26,7 @@ public:
     void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, _anchorMax); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(_anchorMin, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchorsAlong(LayoutAxis axis, float min, float max);
     void SetPivot(Vec2 pivot);
 
     /// From the anchors to the pivot.
@@ -40,15 +41,15 @@ public:
     void SetOffsets(Vec2 min, Vec2 max);
 
     /// Gives the rectangle this length whatever the anchors are.
-    void SetSizeAlong(Axis axis, float size);
+    void SetSizeAlong(LayoutAxis axis, float size);
     /// Fills the parent but for a margin.
     void Stretch(float margin = 0);
 
     /// In the object's own space, where the pivot is the origin.
-    Rect LocalRect() const;
-    Vec2 Size() const { return _size; }
-    float Width() const { return _size.x; }
-    float Height() const { return _size.y; }
+    Rect LocalRect() const { return _rect; }
+    Vec2 Size() const { return _rect.Size(); }
+    float Width() const { return _rect.width; }
+    float Height() const { return _rect.height; }
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
     /// The parent object's, or null.
@@ -62,17 +63,14 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const;
     Vec2 LocalToScreen(Vec2 local, const Camera* camera) const;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnParentChanged(bool keptWorldPlacement) override;
-    void OnChildrenChanged() override;
+    void OnCreate() override;
+    void OnParentChanged(bool keptWorldPose) override;
 
 private:
     void Place(Vec2 anchoredPosition);
     void PlaceChildren();
-    void Adopt();
     Rect ParentRect() const;
+    Vec2 AnchorSpan(const Rect& parent) const;
     Vec2 AnchorPoint(const Rect& parent) const;
 
     Vec2 _anchorMin{0.5f, 0.5f};
@@ -83,6 +81,5 @@ private:
     // As of the last placement. If the object has been moved since, its position counts.
     Vec2 _anchoredPosition;
     Vec2 _anchorPoint;
-    Vec2 _size{100, 100};
-    Vec2 _corner{-50, -50};
+    Rect _rect{-50, -50, 100, 100};
 };

@@ -33,7 +33,7 @@ public:
     Vec2 NormalizedPosition() const;
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-    void SetNormalizedPosition(Axis axis, float position);
+    void SetNormalizedPosition(LayoutAxis axis, float position);
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(Horizontal, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(Vertical, position); }
     void StopMovement() { velocity = {}; }
@@ -44,11 +44,11 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { _dragging = false; }
-    void LateUpdate() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
-    bool Scrolls(Axis axis) const { return axis == Horizontal ? horizontal : vertical; }
+    bool Scrolls(LayoutAxis axis) const { return axis == Horizontal ? horizontal : vertical; }
     Rect ContentRect() const;
     Vec2 Overshoot(Vec2 shift) const;
     void Coast(float seconds);

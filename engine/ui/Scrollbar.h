@@ -8,5 +8,5 @@ public:
     Ref<LayoutTransform> handleRect;  ///< Moves inside its parent.
 
     /// `position` runs from 0 at the left or bottom to 1; `size` is the share of the content that is in sight.
-    void Show(Axis axis, float position, float size);
+    void Show(LayoutAxis axis, float position, float size);
 };

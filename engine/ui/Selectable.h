@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UIComponent.h"
 
@@ -24,9 +25,13 @@ public:
     void OnDisable() override;
 
 private:
+    struct Press {
+        bool held = false;
+        float amountAtChange = 0;
+        double changedAt = 0;
+    };
+
     void SetPressed(bool pressed);
 
-    bool _pressed = false;
-    float _amountAtChange = 0;
-    double _changedAt = 0;
+    Transient<Press> _press;
 };

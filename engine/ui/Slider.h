@@ -8,7 +8,7 @@ class Slider : public Selectable, public IDragHandler {
 public:
     Ref<LayoutTransform> fillRect;    ///< May be none.
     Ref<LayoutTransform> handleRect;  ///< May be none.
-    Axis axis = Horizontal;           ///< It grows rightwards or upwards.
+    LayoutAxis axis = Horizontal;           ///< It grows rightwards or upwards.
     bool wholeNumbers = false;
     Event<float> onValueChanged;
 
@@ -23,7 +23,7 @@ public:
     void SetMinValue(float min);
     void SetMaxValue(float max);
 
-    void Start() override { Show(); }
+    void OnStart() override { Show(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 

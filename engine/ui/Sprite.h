@@ -38,6 +38,7 @@ public:
     const std::vector<Vec2>& SolidOutline();
 
 private:
+    static std::shared_ptr<Sprite> Parse(std::string name, std::string svg);
     Bitmap Paint(float pixelsPerUnit) const;
 
     std::string _svg;

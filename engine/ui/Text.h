@@ -21,7 +21,7 @@ struct TextLook {
 /// A label. It is centred, wraps, reads rich-text tags and lets touches through until told otherwise.
 class Text : public Graphic, public ILayoutElement {
 public:
-    Text() { raycastTarget = false; }
+    explicit Text(TextSettings settings = {}) : _settings(std::move(settings)) { raycastTarget = false; }
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);

@@ -13,7 +13,7 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
-    void Start() override { SetIsOnWithoutNotify(_isOn); }
+    void OnStart() override { SetIsOnWithoutNotify(_isOn); }
     void OnPointerClick(const PointerEvent&) override;
 
 private:

@@ -8,7 +8,7 @@ public:
     /// The object's layout transform, which is added if it has none.
     LayoutTransform& Layout() const;
 
-    void Awake() override { Layout(); }
+    void OnCreate() override { Layout(); }
 
 private:
     mutable Ref<LayoutTransform> _layout;

@@ -12,5 +12,5 @@ public:
     /// The world canvas on its object that paints it, for its sorting order.
     Canvas& OwnCanvas();
 
-    void Awake() override;
+    void OnCreate() override;
 };

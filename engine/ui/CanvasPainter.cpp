@@ -1,0 +1,127 @@
+#include "engine/ui/CanvasPainter.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/View.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PictureAtlas.h"
+
+namespace detail {
+namespace {
+
+constexpr ClipPlane KeepsNothing{.offset = -1};
+constexpr Vec3 Luminance{0.3f, 0.59f, 0.11f};
+
+Mat4 ToWorld(const SceneObject& object, const Inherited& state) {
+    if (state.scale == 1) return object.LocalToWorld();
+    return Compose(state.shift, NoRotation, Vec3(state.scale)) * object.LocalToWorld();
+}
+
+void Shade(UIMesh& mesh, Color tint, bool grey) {
+    if (tint == Color::White && !grey) return;
+    for (UIVertex& vertex : mesh.vertices) {
+        Color color = vertex.color.ToColor();
+        if (grey) color.r = color.g = color.b = glm::dot(Vec3(color.r, color.g, color.b), Luminance);
+        vertex.color = color * tint;
+    }
+}
+
+Surface SurfaceOf(const Material& material) {
+    Surface surface = material;
+    if (material.shader) material.shader(surface, material.values);
+    return surface;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(const CanvasContents& contents, const View& view, float pixelsPerUnit, DrawStyle style,
+                             TriangleList& out)
+    : _contents(contents), _view(view), _pixelsPerUnit(pixelsPerUnit), _style(std::move(style)), _out(out) {
+    _style.distanceField = true;
+}
+
+void CanvasPainter::Paint() {
+    for (const CanvasContents::MaskLink& mask : _contents.masks) AddMask(mask);
+    for (const CanvasContents::Item& item : _contents.items) {
+        if (item.painted && item.state.alpha > 0) Paint(item);
+    }
+}
+
+void CanvasPainter::AddMask(const CanvasContents::MaskLink& mask) {
+    const Mat4 toWorld = ToWorld(mask.clipper->Object(), mask.state);
+    const Vec3 facing = glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1]));
+    const std::vector<Vec2> shape = mask.clipper->Shape();
+
+    std::vector<ClipPlane> planes;
+    if (mask.state.mask >= 0) planes = _maskPlanes[mask.state.mask];
+    if (shape.size() < 3 || facing == Vec3(0)) planes.push_back(KeepsNothing);
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Vec3 from = toWorld * Vec4(shape[i], 0, 1);
+        const Vec3 to = toWorld * Vec4(shape[(i + 1) % shape.size()], 0, 1);
+        planes.push_back(ClipPlane::Through(from, glm::cross(facing, to - from)));
+    }
+    _maskPlanes.push_back(std::move(planes));
+}
+
+void CanvasPainter::Paint(const CanvasContents::Item& item) {
+    Graphic& graphic = *item.graphic;
+    graphic.SetPixelsPerUnit(_pixelsPerUnit);
+    if (!PlaceInWorld(graphic.DrawnMesh(), ToWorld(graphic.Object(), item.state))) return;
+
+    const std::shared_ptr<Material> material = graphic.GetMaterial();
+    const Surface surface = material ? SurfaceOf(*material) : Surface();
+    Shade(_placed, surface.color.Shaded(item.state.brightness).WithAlpha(surface.color.a * item.state.alpha),
+          item.state.grey);
+    if (std::ranges::all_of(_placed.vertices, [](const UIVertex& vertex) { return vertex.color.a == 0; })) return;
+
+    if (item.state.mask >= 0) {
+        _clipped.Clear();
+        AppendClipped(_placed, _maskPlanes[item.state.mask], _clipped);
+        std::swap(_placed, _clipped);
+    }
+    std::shared_ptr<Texture> mainTexture;
+    if (std::ranges::count(_placed.vertices, UIVertex::NoPage, &UIVertex::page) > 0) {
+        mainTexture = surface.texture ? surface.texture : graphic.MainTexture();
+    }
+    _style.blend = surface.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
+    Emit(_placed, mainTexture);
+}
+
+bool CanvasPainter::PlaceInWorld(const UIMesh& mesh, const Mat4& toWorld) {
+    if (mesh.indices.empty()) return false;
+    _placed = mesh;
+    Vec3 min(std::numeric_limits<float>::max());
+    Vec3 max = -min;
+    for (UIVertex& vertex : _placed.vertices) {
+        vertex.position = toWorld * Vec4(vertex.position, 1);
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return _view.Sees(Bounds::FromCorners(min, max));
+}
+
+void CanvasPainter::Emit(const UIMesh& mesh, const std::shared_ptr<Texture>& mainTexture) {
+    const auto first = static_cast<std::uint32_t>(_out.Vertices().size());
+    for (const UIVertex& vertex : mesh.vertices) {
+        const bool plain = vertex.page == UIVertex::NoPage && !mainTexture;
+        _out.AddVertex(
+            {vertex.position, plain ? PictureAtlas::WhiteUv : vertex.uv, vertex.color, vertex.edge, vertex.softness});
+    }
+
+    std::optional<int> usedPage;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const int page = mesh.vertices.at(mesh.indices[i]).page;
+        if (std::exchange(usedPage, page) != page) {
+            if (page != UIVertex::NoPage) _page = page;
+            UseTexture(page == UIVertex::NoPage && mainTexture ? mainTexture : PictureAtlas::Current().Page(_page));
+        }
+        _out.AddTriangle(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
+    }
+}
+
+void CanvasPainter::UseTexture(const std::shared_ptr<Texture>& texture) {
+    _style.texture = texture;
+    _out.SetStyle(_style);
+}
+
+}  // namespace detail

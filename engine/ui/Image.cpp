@@ -1,0 +1,165 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/Clipping.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+using detail::ClipPlane;
+
+/// The four lines across each axis at which the picture is cut: where they are shown, and where they are in it.
+struct Image::Slices {
+    std::array<Vec2, 4> positions;
+    std::array<Vec2, 4> shares;
+    float scale = 1;  ///< Canvas units to one of the sprite's.
+
+    Vec2 PositionOf(Vec2 share) const {
+        Vec2 position;
+        for (const LayoutAxis axis : {Horizontal, Vertical}) {
+            int i = 0;
+            while (i < 2 && share[axis] > shares[i + 1][axis]) ++i;
+            const float span = shares[i + 1][axis] - shares[i][axis];
+            const float within = span > 0 ? (share[axis] - shares[i][axis]) / span : 0;
+            position[axis] = glm::mix(positions[i][axis], positions[i + 1][axis], within);
+        }
+        return position;
+    }
+};
+
+namespace {
+
+/// Keeps what lies within half a turn after a direction, given in turns from the top.
+ClipPlane HalfTurnAfter(Vec2 center, float turns, float sense) {
+    const float angle = 2 * std::numbers::pi_v<float> * turns;
+    return ClipPlane::Through(Vec3(center, 0), Vec3(sense * std::cos(angle), -std::sin(angle), 0));
+}
+
+void AppendSector(const UIMesh& whole, Vec2 center, float turns, float sense, UIMesh& out) {
+    // Half a turn at a time, since a clip region has to be convex.
+    for (const float from : {0.0f, 0.5f}) {
+        if (turns <= from) return;
+        const float to = std::min(turns, from + 0.5f);
+        const std::array planes{HalfTurnAfter(center, from, sense), HalfTurnAfter(center, to - 0.5f, sense)};
+        detail::AppendClipped(whole, planes, out);
+    }
+}
+
+void AppendUpTo(const UIMesh& whole, Vec2 end, Vec2 backwards, UIMesh& out) {
+    detail::AppendClipped(whole, std::array{ClipPlane::Through(Vec3(end, 0), Vec3(backwards, 0))}, out);
+}
+
+}  // namespace
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == _sprite) return;
+    _sprite = std::move(sprite);
+    SetMeshDirty();
+    LayoutRebuilder::MarkForRebuild(Object());
+}
+
+void Image::SetFillMethod(Fill fill) {
+    _fill = fill;
+    SetMeshDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = std::min(1.0f, std::max(0.0f, amount));
+    if (amount != _fillAmount) SetMeshDirty();
+    _fillAmount = amount;
+}
+
+void Image::SetPreserveAspect(bool preserve) {
+    _preserveAspect = preserve;
+    SetMeshDirty();
+}
+
+void Image::SetBorderScale(float scale) {
+    _borderScale = scale;
+    SetMeshDirty();
+}
+
+void Image::SetNativeSize() {
+    if (!_sprite) return;
+    for (const LayoutAxis axis : {Horizontal, Vertical}) Layout().SetSizeAlong(axis, _sprite->Size()[axis]);
+}
+
+std::shared_ptr<Texture> Image::MainTexture() const { return _sprite ? _sprite->GetTexture() : nullptr; }
+
+std::vector<Vec2> Image::MaskOutline() {
+    if (!_sprite || _fill != Fill::None) return Graphic::MaskOutline();
+    const Slices slices = Slice();
+    std::vector<Vec2> outline = _sprite->SolidOutline();
+    for (Vec2& point : outline) point = slices.PositionOf(point);
+    return outline;
+}
+
+void Image::OnPopulateMesh(UIMesh& mesh) {
+    if (Layout().Width() <= 0 || Layout().Height() <= 0) return;
+    const Slices slices = Slice();
+    const AtlasRegion region =
+        _sprite ? _sprite->Region(PixelsPerUnit() * slices.scale) : AtlasRegion{.page = UIVertex::NoPage};
+    const UIVertex pattern{.color = GetColor(), .page = region.page};
+    const auto crossing = [](const std::array<Vec2, 4>& lines, int x, int y) { return Vec2(lines[x].x, lines[y].y); };
+    const auto uv = [&](int x, int y) { return glm::mix(region.uvMin, region.uvMax, crossing(slices.shares, x, y)); };
+
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Vec2 min = crossing(slices.positions, x, y);
+            const Vec2 max = crossing(slices.positions, x + 1, y + 1);
+            if (min.x < max.x && min.y < max.y) mesh.AddRect(min, max, uv(x, y), uv(x + 1, y + 1), pattern);
+        }
+    }
+    CutToFill(mesh, slices.positions.front(), slices.positions.back());
+}
+
+Image::Slices Image::Slice() const {
+    const Rect rect = Layout().LocalRect();
+    Vec2 min(rect.x, rect.y);
+    Vec2 size = Layout().Size();
+    const Vec2 spriteSize = _sprite ? _sprite->Size() : size;
+    const Sprite::Border border = _sprite ? _sprite->GetBorder() : Sprite::Border{};
+    const Vec2 borders = border.min + border.max;
+    const Vec2 stretch = size / spriteSize;
+
+    float scale = std::max(stretch.x, stretch.y);
+    if (borders != Vec2(0)) {
+        scale = _borderScale;
+        for (const LayoutAxis axis : {Horizontal, Vertical}) {
+            if (borders[axis] > 0) scale = std::min(scale, size[axis] / borders[axis]);
+        }
+    } else if (_preserveAspect) {
+        scale = std::min(stretch.x, stretch.y);
+        min += (size - spriteSize * scale) * Layout().Pivot();
+        size = spriteSize * scale;
+    }
+    return {
+        .positions = {min, min + border.min * scale, min + size - border.max * scale, min + size},
+        .shares = {Vec2(0), border.min / spriteSize, 1.0f - border.max / spriteSize, Vec2(1)},
+        .scale = scale,
+    };
+}
+
+// A sliced picture is a backing for something else, which decides the size.
+Vec2 Image::NaturalSize() const {
+    if (!_sprite || _sprite->GetBorder().min + _sprite->GetBorder().max != Vec2(0)) return Vec2(-1);
+    return _sprite->Size();
+}
+
+void Image::CutToFill(UIMesh& mesh, Vec2 min, Vec2 max) const {
+    if (_fill == Fill::None || _fillAmount >= 1) return;
+    const UIMesh whole = std::exchange(mesh, {});
+    const Vec2 fromMin = glm::mix(min, max, _fillAmount);
+    const Vec2 fromMax = glm::mix(max, min, _fillAmount);
+    switch (_fill) {
+        case Fill::LeftToRight: return AppendUpTo(whole, fromMin, {-1, 0}, mesh);
+        case Fill::RightToLeft: return AppendUpTo(whole, fromMax, {1, 0}, mesh);
+        case Fill::BottomToTop: return AppendUpTo(whole, fromMin, {0, -1}, mesh);
+        case Fill::TopToBottom: return AppendUpTo(whole, fromMax, {0, 1}, mesh);
+        case Fill::Clockwise: return AppendSector(whole, (min + max) / 2.0f, _fillAmount, 1, mesh);
+        case Fill::Anticlockwise: return AppendSector(whole, (min + max) / 2.0f, _fillAmount, -1, mesh);
+        case Fill::None: return;
+    }
+}

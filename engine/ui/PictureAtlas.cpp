@@ -1,0 +1,77 @@
+#include "engine/ui/PictureAtlas.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "engine/graphics/Texture.h"
+#include "engine/text/Typeface.h"
+
+namespace {
+
+/// Each picture's edge is repeated this far, so that smoothing never picks up a neighbour.
+constexpr int Gutter = 2;
+constexpr int WhiteSpotSize = 4;
+/// Shelf heights are multiples of this, so that pictures of about one height share a shelf.
+constexpr int ShelfStep = 16;
+
+}  // namespace
+
+PictureAtlas& PictureAtlas::Current() { return World::Use<PictureAtlas>(); }
+
+AtlasRegion PictureAtlas::Add(const Bitmap& picture) {
+    if (std::max(picture.width, picture.height) > LargestPicture) {
+        throw std::invalid_argument("The picture is too large for the atlas");
+    }
+    if (picture.pixels.empty()) return {};
+
+    Shelf& shelf = ShelfFor(picture.width + 2 * Gutter, picture.height + 2 * Gutter);
+    const int left = shelf.used + Gutter;
+    const int top = shelf.top + Gutter;
+    shelf.used += picture.width + 2 * Gutter;
+
+    Bitmap& page = _pages[shelf.page]->EditRows(shelf.top, shelf.height);
+    for (int y = -Gutter; y < picture.height + Gutter; ++y) {
+        const int row = std::clamp(y, 0, picture.height - 1);
+        for (int x = -Gutter; x < picture.width + Gutter; ++x) {
+            page.At(left + x, top + y) = picture.At(std::clamp(x, 0, picture.width - 1), row);
+        }
+    }
+    return {
+        .page = static_cast<std::int16_t>(shelf.page),
+        .uvMin = Vec2(left, PageSize - top - picture.height) / float{PageSize},
+        .uvMax = Vec2(left + picture.width, PageSize - top) / float{PageSize},
+    };
+}
+
+const PictureAtlas::PackedGlyph& PictureAtlas::GlyphOf(const Glyph& glyph) {
+    const auto known = _glyphs.find(&glyph);
+    if (known != _glyphs.end()) return known->second;
+    const GlyphField field = glyph.face->Paint(glyph);
+    return _glyphs[&glyph] = {Add(field.bitmap), field.min, field.max};
+}
+
+const std::shared_ptr<Texture>& PictureAtlas::Page(int index) {
+    if (_pages.empty()) AddPage();
+    return _pages.at(index);
+}
+
+PictureAtlas::Shelf& PictureAtlas::ShelfFor(int width, int height) {
+    const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (Shelf& shelf : _shelves) {
+        const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
+        if (suits && shelf.used + width <= PageSize) return shelf;
+    }
+    if (_shelves.empty() || _shelves.back().top + _shelves.back().height + shelfHeight > PageSize) AddPage();
+    const Shelf last = _shelves.back();
+    return _shelves.emplace_back(Shelf{.page = last.page, .top = last.top + last.height, .height = shelfHeight});
+}
+
+void PictureAtlas::AddPage() {
+    auto page = std::make_shared<Texture>(PageSize, PageSize);
+    page->mipmaps = false;
+    Bitmap& pixels = page->EditPixels();
+    for (int y = 0; y < WhiteSpotSize; ++y) std::fill_n(&pixels.At(0, y), WhiteSpotSize, Color32());
+    _shelves.push_back({.page = static_cast<int>(_pages.size()), .height = WhiteSpotSize, .used = PageSize});
+    _pages.push_back(std::move(page));
+}

@@ -1,0 +1,131 @@
+#include "engine/ui/Sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Assets.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Texture.h"
+#include "engine/ui/Clipping.h"
+
+namespace {
+
+constexpr float SmallestSide = 16;  // Pixels.
+/// A picture may be shown this much larger than it was painted before a larger one is.
+constexpr float Leeway = 1.1f;
+constexpr float OutlineResolution = 256;
+constexpr int OutlineCorners = 48;
+constexpr std::uint8_t SolidAlpha = 128;
+
+struct KnownSprites {
+    std::map<std::string, std::shared_ptr<Sprite>> byPath;
+    std::map<std::string, std::shared_ptr<Sprite>> byDrawing;
+};
+
+/// The value of an attribute of the root element; empty if it has none.
+std::istringstream RootAttribute(std::string_view svg, std::string_view name) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    svg = svg.substr(0, svg.find('>'));
+    const std::string opening = fmt::format(" {}=\"", name);
+    const std::size_t start = svg.find(opening);
+    if (start == std::string_view::npos) return {};
+    svg.remove_prefix(start + opening.size());
+    return std::istringstream(std::string(svg.substr(0, svg.find('"'))));
+}
+
+float LongerSide(Vec2 size) { return std::max(size.x, size.y); }
+
+/// The corners of the first and the last solid pixel of each row, in shares of the size from the bottom left.
+std::vector<Vec2> RowEnds(const Bitmap& bitmap) {
+    std::vector<Vec2> points;
+    for (int y = 0; y < bitmap.height; ++y) {
+        int left = 0;
+        int right = bitmap.width;
+        while (left < right && bitmap.At(left, y).a < SolidAlpha) ++left;
+        while (left < right && bitmap.At(right - 1, y).a < SolidAlpha) --right;
+        if (left == right) continue;
+        const int top = bitmap.height - y;
+        for (const Vec2 corner : {Vec2(left, top), Vec2(left, top - 1), Vec2(right, top), Vec2(right, top - 1)}) {
+            points.push_back(corner / Vec2(bitmap.width, bitmap.height));
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& assetPath) {
+    std::shared_ptr<Sprite>& sprite = World::Use<KnownSprites>().byPath[assetPath];
+    if (!sprite) sprite = Parse(assetPath.substr(assetPath.rfind('/') + 1), Assets::Read(assetPath + ".svg"));
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, const std::string& svg) {
+    std::shared_ptr<Sprite>& sprite = World::Use<KnownSprites>().byDrawing[name + svg];
+    if (!sprite) sprite = Parse(std::move(name), svg);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = texture->name;
+    sprite->_size = Vec2(texture->Width(), texture->Height());
+    sprite->_texture = std::move(texture);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Parse(std::string name, std::string svg) {
+    auto sprite = std::make_shared<Sprite>();
+    RootAttribute(svg, "width") >> sprite->_size.x;
+    RootAttribute(svg, "height") >> sprite->_size.y;
+    if (!(sprite->_size.x > 0 && sprite->_size.y > 0)) {
+        throw std::runtime_error(fmt::format("The drawing \"{}\" states no width and height", name));
+    }
+    Border& border = sprite->_border;
+    RootAttribute(svg, "data-border") >> border.min.x >> border.min.y >> border.max.x >> border.max.y;
+    sprite->name = std::move(name);
+    sprite->_svg = std::move(svg);
+    return sprite;
+}
+
+const std::shared_ptr<Texture>& Sprite::GetTexture() {
+    if (!_texture) _texture = Texture::FromSvg(_svg);
+    return _texture;
+}
+
+AtlasRegion Sprite::Region(float pixelsPerUnit) {
+    if (_svg.empty()) return {.page = UIVertex::NoPage, .uvMin = {0, 0}, .uvMax = {1, 1}};
+
+    // Powers of two bound the number of copies, and shrinking by less than half needs no mipmaps.
+    const float wanted = std::max(SmallestSide / LongerSide(_size), pixelsPerUnit / Leeway);
+    const float largest = PictureAtlas::LargestPicture / LongerSide(_size);
+    const float scale = std::min(std::exp2(std::ceil(std::log2(wanted))), largest);
+    auto region = _regions.find(scale);
+    if (region == _regions.end()) region = _regions.emplace(scale, PictureAtlas::Current().Add(Paint(scale))).first;
+    return region->second;
+}
+
+const std::vector<Vec2>& Sprite::SolidOutline() {
+    if (!_outline.empty()) return _outline;
+    const auto points = RowEnds(_svg.empty() ? _texture->Pixels() : Paint(OutlineResolution / LongerSide(_size)));
+    std::vector<Vec2> extremes;
+    for (int i = 0; i < OutlineCorners && !points.empty(); ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * i / OutlineCorners;
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        extremes.push_back(std::ranges::max(points, {}, [&](Vec2 point) { return glm::dot(point, direction); }));
+    }
+    _outline = detail::ConvexHull(std::move(extremes));
+    return _outline;
+}
+
+Bitmap Sprite::Paint(float pixelsPerUnit) const {
+    const Vec2 pixels = glm::max(glm::round(_size * pixelsPerUnit), Vec2(1));
+    auto bitmap = Bitmap::PaintSvg(_svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (!bitmap) throw std::runtime_error(fmt::format("The drawing \"{}\" cannot be painted", name));
+    return std::move(*bitmap);
+}
