@@ -90,14 +90,12 @@ void CanvasPainter::Paint(const CanvasContents::Item& item) {
 bool CanvasPainter::PlaceInWorld(const UIMesh& mesh, const Mat4& toWorld) {
     if (mesh.indices.empty()) return false;
     _placed = mesh;
-    Vec3 min(std::numeric_limits<float>::max());
-    Vec3 max = -min;
+    Bounds bounds;
     for (UIVertex& vertex : _placed.vertices) {
         vertex.position = toWorld * Vec4(vertex.position, 1);
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
+        bounds.Include(vertex.position);
     }
-    return _view.Sees(Bounds::FromCorners(min, max));
+    return _view.Sees(bounds);
 }
 
 void CanvasPainter::Emit(const UIMesh& mesh, const std::shared_ptr<Texture>& mainTexture) {

@@ -1,7 +1,6 @@
 #include "engine/ui/UIQueries.h"
 
 #include <array>
-#include <limits>
 
 #include "engine/graphics/Camera.h"
 #include "engine/input/Screen.h"
@@ -23,16 +22,14 @@ constexpr std::array ProbeShares{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
 /// The screen's box around a rectangle in the object's space; empty if the camera cannot see it.
 Rect OnScreen(const SceneObject& object, const Rect& local, const Camera* camera) {
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max = -min;
+    Bounds bounds;
     for (const Vec2 share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         Vec3 point = object.TransformPoint(Vec3(local.PointAt(share), 0));
         if (camera) point = camera->WorldToScreenPoint(point);
         if (camera && (point.z < camera->nearClipPlane || point.z > camera->farClipPlane)) return {};
-        min = glm::min(min, Vec2(point));
-        max = glm::max(max, Vec2(point));
+        bounds.Include(point);
     }
-    return Rect::FromCorners(min, max);
+    return Rect::FromCorners(bounds.min, bounds.max);
 }
 
 /// What the screen's edges and the masks leave of a rectangle in the item's space.
