@@ -74,7 +74,7 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
     std::vector<Vec2> hull;
     for (int half = 0; half < 2; ++half) {
         const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             while (hull.size() >= start + 2 && !TurnsLeft(hull[hull.size() - 2], hull.back(), point)) hull.pop_back();
             hull.push_back(point);
         }

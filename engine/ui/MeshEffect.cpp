@@ -28,7 +28,7 @@ void Shadow::SetUseGraphicAlpha(bool use) {
 void Shadow::ModifyMesh(UIMesh& mesh) {
     const UIMesh original = mesh;
     mesh.indices.clear();
-    for (const Vec2 displacement : Displacements()) {
+    for (const Vec2& displacement : Displacements()) {
         const std::size_t first = mesh.Append(original);
         for (UIVertex& vertex : std::span(mesh.vertices).subspan(first)) {
             const float alpha = _useGraphicAlpha ? vertex.color.ToColor().a : 1;

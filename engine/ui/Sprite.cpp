@@ -50,7 +50,7 @@ std::vector<Vec2> RowEnds(const Bitmap& bitmap) {
         while (left < right && bitmap.At(right - 1, y).a < SolidAlpha) --right;
         if (left == right) continue;
         const int top = bitmap.height - y;
-        for (const Vec2 corner : {Vec2(left, top), Vec2(left, top - 1), Vec2(right, top), Vec2(right, top - 1)}) {
+        for (const Vec2& corner : {Vec2(left, top), Vec2(left, top - 1), Vec2(right, top), Vec2(right, top - 1)}) {
             points.push_back(corner / Vec2(bitmap.width, bitmap.height));
         }
     }

@@ -16,7 +16,7 @@ void UIMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 void UIMesh::AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const UIVertex& pattern) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         UIVertex& vertex = vertices.emplace_back(pattern);
         vertex.position = Vec3(glm::mix(min, max, corner), 0);
         vertex.uv = glm::mix(uvMin, uvMax, corner);

@@ -23,7 +23,7 @@ constexpr std::array ProbeShares{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 /// The screen's box around a rectangle in the object's space; empty if the camera cannot see it.
 Rect OnScreen(const SceneObject& object, const Rect& local, const Camera* camera) {
     Bounds bounds;
-    for (const Vec2 share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         Vec3 point = object.TransformPoint(Vec3(local.PointAt(share), 0));
         if (camera) point = camera->WorldToScreenPoint(point);
         if (camera && (point.z < camera->nearClipPlane || point.z > camera->farClipPlane)) return {};
