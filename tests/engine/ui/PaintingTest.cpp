@@ -1,0 +1,153 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MeshEffect.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UIQueries.h"
+#include "engine/ui/WorldText.h"
+#include "tests/engine/ui/UITest.h"
+
+namespace {
+
+class PaintingTest : public UITest {
+protected:
+    static const TriangleList& Painted() { return World::Use<Graphics>().Compose().Overlay().triangles; }
+
+    /// In square canvas units.
+    static float PaintedArea() {
+        const TriangleList& list = Painted();
+        float area = 0;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+            const auto corner = [&](int k) { return list.Vertices()[list.Indices()[i + k]].position * 2.0f; };
+            area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+        }
+        return area;
+    }
+
+    static Rect Extent(const UIMesh& mesh) {
+        Bounds bounds;
+        for (const UIVertex& vertex : mesh.vertices) bounds.Include(vertex.position);
+        return Rect::FromCorners(bounds.min, bounds.max);
+    }
+};
+
+TEST_F(PaintingTest, PicturesLettersColoursAndMasksAreOneDrawCall) {
+    auto& window = Add<RectMask>(root, "Window", {500, 500});
+    const auto icons = SpriteAtlas::FromFolder("Icons", "ui/icons");
+    for (const std::string& name : icons->SpriteNames()) {
+        Add<Image>(window.Object(), name).SetSprite(icons->GetSprite(name));
+        auto& label = Add<Text>(window.Object(), "Label");
+        label.SetText(name);
+        label.SetLook({.outlineWidth = 0.1f});
+    }
+    EXPECT_FALSE(Painted().IsEmpty());
+    EXPECT_EQ(World::Use<Graphics>().Statistics().drawCalls, 1);
+}
+
+TEST_F(PaintingTest, FillsUncoverTheirShareFromTheRightSide) {
+    auto& image = Add<Image>(root, "Image");
+    const std::vector<std::tuple<Image::Fill, float, Vec2>> cases{
+        {Image::Fill::LeftToRight, 0.2f, {-40, 0}},   {Image::Fill::RightToLeft, 0.2f, {40, 0}},
+        {Image::Fill::BottomToTop, 0.2f, {0, -40}},   {Image::Fill::TopToBottom, 0.2f, {0, 40}},
+        {Image::Fill::Clockwise, 0.25f, {25, 25}},    {Image::Fill::Clockwise, 0.875f, {0, 0}},
+        {Image::Fill::Anticlockwise, 0.5f, {-25, 0}},
+    };
+    for (const auto& [fill, amount, middle] : cases) {
+        image.SetFillMethod(fill);
+        image.SetFillAmount(amount);
+        EXPECT_NEAR(PaintedArea(), 100 * 100 * amount, 1);
+        EXPECT_THAT(Extent(image.GetMesh()).Center(), IsNear(middle));
+    }
+}
+
+TEST_F(PaintingTest, SlicedCornersKeepTheirSizeUntilThereIsNoRoom) {
+    auto& image = Add<Image>(root, "Image", {400, 200});
+    image.SetSprite(Sprite::Load("ui/rounded"));
+    const auto corner = [&] { return image.GetMesh().vertices[2].position - image.GetMesh().vertices[0].position; };
+    EXPECT_THAT(corner(), IsNear(Vec2(40, 40)));
+    image.Layout().SetSizeDelta({400, 20});
+    EXPECT_THAT(corner(), IsNear(Vec2(10, 10)));
+}
+
+TEST_F(PaintingTest, MasksCutToTheirShapeAndNest) {
+    auto& round = Add<Mask>(root, "Round", {200, 200});
+    round.showMaskGraphic = false;
+    round.GetComponent<Image>()->SetSprite(Sprite::Load("ui/pill"));
+    SceneObject& half = Box(round.Object(), "Half", {400, 400}, {200, 0}).Object();
+    Add<Image>(half, "Picture", {1000, 1000});
+    EXPECT_NEAR(PaintedArea(), Pi * 100 * 100, 400);
+    half.AddComponent<RectMask>();
+    round.Object().SetLocalEulerAngles({0, 0, 30}).SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(PaintedArea(), Pi * 100 * 100 / 2, 200);
+}
+
+TEST_F(PaintingTest, GroupAlphaReachesACanvasThatSortsItself) {
+    root.AddComponent<CanvasGroup>().alpha = 0.5f;
+    SceneObject& object = Add<Image>(root, "Image").Object();
+    object.AddComponent<CanvasGroup>().alpha = 0.5f;
+    object.AddComponent<Canvas>().overrideSorting = true;
+    ASSERT_EQ(Painted().Vertices().size(), 4u);
+    EXPECT_EQ(Painted().Vertices()[0].color.a, 64);
+}
+
+TEST_F(PaintingTest, TrianglesAreBuiltOnlyWhenDrawnAfterAChange) {
+    struct Counting : MeshEffect {
+        int builds = 0;
+        void ModifyMesh(UIMesh&) override { ++builds; }
+    };
+    auto& effect = Add<Counting>(root, "Image");
+    Step(3);
+    EXPECT_EQ(effect.builds, 0);
+    Painted();
+    effect.Layout().SetAnchoredPosition({30, 30});
+    Painted();
+    EXPECT_EQ(effect.builds, 1);
+    effect.Layout().SetSizeDelta({30, 30});
+    Painted();
+    EXPECT_EQ(effect.builds, 2);
+}
+
+TEST_F(PaintingTest, AMovedLetterTakesItsOutlineAlong) {
+    auto& text = Add<Text>(root, "Text");
+    text.SetText("a b");
+    text.SetLook({.outlineWidth = 0.1f});
+    const float top = Extent(text.DrawnMesh()).Max().y;
+    const int quad = text.TextInfo().characters[2].vertexIndex;
+    for (UIVertex& vertex : text.Vertices().subspan(quad, 4)) vertex.position.y += 100;
+    EXPECT_EQ(text.DrawnMesh().vertices[quad + 1].position, text.GetMesh().vertices[quad + 1].position);
+    EXPECT_FLOAT_EQ(Extent(text.DrawnMesh()).Max().y, top + 100);
+    text.ForceMeshUpdate();
+    EXPECT_FLOAT_EQ(Extent(text.DrawnMesh()).Max().y, top);
+}
+
+TEST_F(PaintingTest, WorldTextStaysWhereItIsPutAndIsSeenByTheCamera) {
+    SceneObject& eye = CreateObject("Camera", {0, 0, -10});
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    SceneObject& original = CreateTemplate("Sign");
+    original.AddComponent<WorldText>().SetText("Take 1");
+    const SceneObject& sign = Instantiate(original, {1, 2, 3}, NoRotation);
+    Instantiate(sign, {0, 0, -20}, NoRotation);
+    Step();
+    EXPECT_EQ(sign.Position(), Vec3(1, 2, 3));
+    EXPECT_THAT(UIQueries::VisibleTexts(), testing::ElementsAre("Take 1"));
+    EXPECT_TRUE(Painted().IsEmpty());
+    EXPECT_GE(World::Use<Graphics>().Statistics().triangles, 10);
+}
+
+TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
+    PictureAtlas& atlas = PictureAtlas::Current();
+    std::vector<AtlasRegion> regions;
+    for (std::uint8_t i = 0; i < 24; ++i) regions.push_back(atlas.Add(Bitmap(1 + i * 43, 700 - i * 29, {i, 0, 0, 255})));
+    EXPECT_GT(regions.back().page, 0);
+    for (std::uint8_t i = 0; i < regions.size(); ++i) {
+        for (const Vec2& uv : {regions[i].uvMin, regions[i].uvMax}) {
+            const glm::ivec2 pixel = Vec2(uv.x, 1 - uv.y) * float{PictureAtlas::PageSize};
+            EXPECT_EQ(atlas.Page(regions[i].page)->Pixels().At(pixel.x, pixel.y), Color32(i, 0, 0, 255));
+        }
+    }
+}
+
+}  // namespace
