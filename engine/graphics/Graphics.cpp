@@ -17,6 +17,7 @@ void Graphics::SetDevice(GraphicsDevice* device) {
 }
 
 void Graphics::Draw() {
+    if (_device) _magnification = _device().Magnification();
     const Frame& frame = Compose();
     if (_device) _device().Show(frame);
 }

@@ -35,6 +35,9 @@ public:
     /// Of the last frame composed for the screen.
     FrameStatistics Statistics() const { return _statistics; }
 
+    /// That of the device when it last showed a frame, by which pictures are painted sharp enough.
+    float Magnification() const { return _magnification; }
+
     /// The active cameras, in the order in which they became so.
     const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
 
@@ -47,4 +50,5 @@ private:
     std::unique_ptr<FrameComposer> _composer;
     std::vector<Ref<Camera>> _cameras;
     FrameStatistics _statistics;
+    float _magnification = 1;
 };

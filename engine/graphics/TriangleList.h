@@ -15,7 +15,7 @@ struct Vertex {
     Vec3 position;
     Vec2 uv;
     Color32 color;
-    std::uint8_t edge = 0;      ///< In a distance field: the texture's alpha at which the shape ends.
+    std::uint8_t edge = 0;      ///< In a distance field: the alpha at which the shape ends; 0 for a picture.
     std::uint8_t softness = 0;  ///< In a distance field: how far to each side of the edge it is blurred.
 };
 

@@ -19,6 +19,7 @@ public:
     ~Window() override;
 
     void Show(const Frame& frame) override;
+    float Magnification() const override;
     Bitmap Capture(const Frame& frame) override;
 
     /// Turns a point of the window, as mouse events give it, into a fraction of the picture from its bottom left.

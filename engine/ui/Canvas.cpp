@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawQueue.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasScaler.h"
@@ -67,8 +68,8 @@ void Canvas::FitToScreen() {
         Object().SetPosition(Vec3(pixels * layout.Pivot(), 0)).SetLocalScale(_scaleFactor);
         return;
     }
-    const float halfHeight =
-        _camera->orthographic ? _camera->orthographicSize : _planeDistance * std::tan(Radians(_camera->fieldOfView / 2));
+    const float halfHeight = _camera->orthographic ? _camera->orthographicSize
+                                                   : _planeDistance * std::tan(Radians(_camera->fieldOfView / 2));
     Object().SetPosition(_camera->ViewportToWorldPoint(Vec3(layout.Pivot(), _planeDistance)));
     Object().SetRotation(_camera->Object().Rotation()).SetLocalScale(2 * halfHeight / layout.Height());
 }
@@ -84,7 +85,7 @@ void Canvas::Submit(DrawQueue& queue) {
     const bool inWorld = Mode() == RenderMode::World;
     const View& view = queue.GetView();
     const float depth = IsOverlay() ? 0 : view.DepthOf(Root().Object().Position());
-    const float pixelsPerUnit = inWorld ? 1 : ScaleFactor() * queue.Magnification();
+    const float pixelsPerUnit = inWorld ? 1 : ScaleFactor() * World::Use<Graphics>().Magnification();
 
     const detail::CanvasContents contents(*this);
     TriangleList& list = queue.Add({sortingLayer, sortingOrder, depth});

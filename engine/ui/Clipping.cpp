@@ -26,7 +26,8 @@ void Cut(const std::vector<UIVertex>& polygon, const ClipPlane& plane, std::vect
         const float fromDistance = plane.Distance(from.position);
         const float toDistance = plane.Distance(to.position);
         if (fromDistance >= 0) kept.push_back(from);
-        if (fromDistance * toDistance < 0) kept.push_back(Between(from, to, fromDistance / (fromDistance - toDistance)));
+        if (fromDistance * toDistance < 0)
+            kept.push_back(Between(from, to, fromDistance / (fromDistance - toDistance)));
     }
 }
 

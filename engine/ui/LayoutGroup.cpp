@@ -29,7 +29,8 @@ float LayoutGroup::PaddingAlong(LayoutAxis axis) const {
 float LayoutGroup::Room(LayoutAxis axis) const { return Layout().Size()[axis] - PaddingAlong(axis); }
 
 float LayoutGroup::AlignedStart(LayoutAxis axis, float length) const {
-    return (axis == Horizontal ? padding.left : padding.top) + (Room(axis) - length) * ShareBefore(childAlignment)[axis];
+    return (axis == Horizontal ? padding.left : padding.top) +
+           (Room(axis) - length) * ShareBefore(childAlignment)[axis];
 }
 
 void LayoutGroup::PlaceMember(LayoutTransform& member, LayoutAxis axis, float start, float length) {
@@ -56,7 +57,8 @@ LayoutWish LineLayoutGroup::Calculate(LayoutAxis axis) const {
     for (const LayoutTransform* member : Members()) {
         const LayoutWish wish = WishOf(*member, axis);
         if (axis == _direction) {
-            total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred, total.flexible + wish.flexible};
+            total = {total.min + gap + wish.min, total.preferred + gap + wish.preferred,
+                     total.flexible + wish.flexible};
         } else {
             total = {std::max(total.min, wish.min), std::max(total.preferred, wish.preferred),
                      std::max(total.flexible, wish.flexible)};

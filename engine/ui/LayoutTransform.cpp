@@ -126,7 +126,8 @@ void LayoutTransform::Place(Vec2 anchoredPosition) {
 
 void LayoutTransform::PlaceChildren() {
     for (int i = 0; i < Object().ChildCount(); ++i) {
-        if (const auto child = Object().Child(i).GetComponent<LayoutTransform>()) child->Place(child->AnchoredPosition());
+        if (const auto child = Object().Child(i).GetComponent<LayoutTransform>())
+            child->Place(child->AnchoredPosition());
     }
 }
 

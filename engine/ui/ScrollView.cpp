@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr float RestingSpeed = 2;      // Canvas units a second.
+constexpr float RestingSpeed = 2;  // Canvas units a second.
 constexpr float RestingDistance = 0.1f;
-constexpr float Stiffness = 0.55f;     // How far the content follows the finger just past an end.
-constexpr float SpeedResponse = 20;    // How quickly the measured speed follows the finger's, in 1/s.
+constexpr float Stiffness = 0.55f;   // How far the content follows the finger just past an end.
+constexpr float SpeedResponse = 20;  // How quickly the measured speed follows the finger's, in 1/s.
 
 /// Gives way less and less, and never by more than the viewport's length.
 float Stretched(float pull, float length) {

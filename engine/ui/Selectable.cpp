@@ -25,4 +25,6 @@ float Selectable::PressAmount() const {
 
 void Selectable::OnDisable() { _press = Press(); }
 
-void Selectable::SetPressed(bool pressed) { _press = Press{pressed && IsInteractable(), PressAmount(), Time::RealNow()}; }
+void Selectable::SetPressed(bool pressed) {
+    _press = Press{pressed && IsInteractable(), PressAmount(), Time::RealNow()};
+}

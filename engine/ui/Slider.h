@@ -8,7 +8,7 @@ class Slider : public Selectable, public IDragHandler {
 public:
     Ref<LayoutTransform> fillRect;    ///< May be none.
     Ref<LayoutTransform> handleRect;  ///< May be none.
-    LayoutAxis axis = Horizontal;           ///< It grows rightwards or upwards.
+    LayoutAxis axis = Horizontal;     ///< It grows rightwards or upwards.
     bool wholeNumbers = false;
     Event<float> onValueChanged;
 

@@ -1,6 +1,5 @@
 #include "engine/ui/Toggle.h"
 
-
 void Toggle::SetIsOn(bool on) {
     if (on == _isOn) return;
     SetIsOnWithoutNotify(on);

@@ -82,7 +82,8 @@ std::vector<ReachableButton> ReachableButtons() {
             if (std::ranges::find(buttons, control, &ReachableButton::control) != buttons.end()) continue;
 
             const Rect area = ShownPart(contents, item, item.graphic->Layout().LocalRect());
-            if (const auto point = PointThatReaches(*target, area, all)) buttons.push_back({control, target->Name(), *point});
+            if (const auto point = PointThatReaches(*target, area, all))
+                buttons.push_back({control, target->Name(), *point});
         }
     }
     return buttons;

@@ -65,7 +65,9 @@ void UISystem::BringUpToDate() {
     const std::vector<Ref<SceneObject>> roots = std::exchange(_marked, {});
     for (const Ref<SceneObject>& root : roots) {
         if (!root || !root->ActiveInHierarchy()) continue;
-        const auto holds = [&](const Ref<SceneObject>& other) { return other && other != root && root->IsWithin(*other); };
+        const auto holds = [&](const Ref<SceneObject>& other) {
+            return other && other != root && root->IsWithin(*other);
+        };
         if (std::ranges::none_of(roots, holds)) Guarded(root, [&] { Rebuild(*root); });
     }
 }

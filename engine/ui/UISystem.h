@@ -13,7 +13,7 @@ namespace detail {
 /// Keeps the canvases fitted to the screen, and carries out the layouts that have been marked.
 class UISystem : public System {
 public:
-    std::vector<Ref<Canvas>> canvases;                  ///< The active and enabled ones.
+    std::vector<Ref<Canvas>> canvases;                     ///< The active and enabled ones.
     std::vector<Ref<LayoutController>> layoutControllers;  ///< Likewise.
 
     static UISystem& Current();

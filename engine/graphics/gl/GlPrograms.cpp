@@ -63,9 +63,9 @@ out vec4 result;
 void main() {
     result = vec4(color.rgb, 1.0);
 #if GLYPHS
-    float field = texture(picture, uv).a;
-    float blur = max(0.6 * fwidth(field), 0.002) + edge.y;
-    result *= smoothstep(edge.x - blur, edge.x + blur, field);
+    vec4 texel = texture(picture, uv);
+    float blur = max(0.6 * fwidth(texel.a), 0.002) + edge.y;
+    result *= edge.x > 0.0 ? vec4(smoothstep(edge.x - blur, edge.x + blur, texel.a)) : texel;
 #elif TEXTURED
     result *= texture(picture, uv);
 #endif

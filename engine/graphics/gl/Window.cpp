@@ -94,6 +94,13 @@ void Window::Show(const Frame& frame) {
     SDL_GL_SwapWindow(_backend->window.get());
 }
 
+float Window::Magnification() const {
+    if (_kind == Kind::Offscreen) return 1;
+    glm::ivec2 room;
+    SDL_GL_GetDrawableSize(_backend->window.get(), &room.x, &room.y);
+    return Fit(_pictureSize, room).x / _pictureSize.x;
+}
+
 Bitmap Window::Capture(const Frame& frame) {
     Bitmap picture = _backend->Paint(frame, frame.Size()).Read();
     for (Color32& pixel : picture.pixels) pixel.a = 255;

@@ -75,7 +75,8 @@ TEST_F(TextLayoutTest, OtherAlphabetsComeFromTheFaceBehind) {
 }
 
 TEST(RichText, NestedTagsStyleTheirCharacters) {
-    const auto text = RichText::Parse("<color=red>a<color=#00ff0080><b>b</b></color><size=150%>c</color><size=20>d", 40);
+    const auto text =
+        RichText::Parse("<color=red>a<color=#00ff0080><b>b</b></color><size=150%>c</color><size=20>d", 40);
     ASSERT_EQ(text.size(), 4u);
     EXPECT_EQ(text[1].color, Color32(0, 255, 0, 128));
     EXPECT_EQ(text[2].color, Color32(255, 0, 0, 255));

@@ -140,7 +140,8 @@ TEST_F(PaintingTest, WorldTextStaysWhereItIsPutAndIsSeenByTheCamera) {
 TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
     PictureAtlas& atlas = PictureAtlas::Current();
     std::vector<AtlasRegion> regions;
-    for (std::uint8_t i = 0; i < 24; ++i) regions.push_back(atlas.Add(Bitmap(1 + i * 43, 700 - i * 29, {i, 0, 0, 255})));
+    for (std::uint8_t i = 0; i < 24; ++i)
+        regions.push_back(atlas.Add(Bitmap(1 + i * 43, 700 - i * 29, {i, 0, 0, 255})));
     EXPECT_GT(regions.back().page, 0);
     for (std::uint8_t i = 0; i < regions.size(); ++i) {
         for (const Vec2& uv : {regions[i].uvMin, regions[i].uvMax}) {

@@ -100,8 +100,10 @@ TEST_F(TouchTest, AButtonMayGoAtAnyMomentAndAFailingListenerIsOnlyLogged) {
 
 TEST_F(TouchTest, SwitchingEventsOffReleasesTheFingerWithoutAClick) {
     auto& surface = Add<TouchSurface>(root, "Surface", {800, 800});
-    for (const auto& [event, name] : {std::pair(&surface.onPress, "press"), {&surface.onRelease, "release"},
-                                      {&surface.onClick, "click"}, {&surface.onEndDrag, "end"}}) {
+    for (const auto& [event, name] : {std::pair(&surface.onPress, "press"),
+                                      {&surface.onRelease, "release"},
+                                      {&surface.onClick, "click"},
+                                      {&surface.onEndDrag, "end"}}) {
         event->AddListener([this, name](const PointerEvent&) { heard.push_back(name); });
     }
     EXPECT_THAT(Tap(), ElementsAre("press", "release", "click"));
