@@ -7,6 +7,10 @@
 
 #include "engine/graphics/gl/GlPainter.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
@@ -74,8 +78,12 @@ struct Window::Backend {
     std::optional<GlTarget> target;
 };
 
-Window::Window(Kind kind, const std::string& title, Vec2 size)
-    : _kind(kind), _pictureSize(size), _backend(std::make_unique<Backend>(kind, title, size)) {
+Window::Window(Kind kind, const std::string& title, Vec2 size) : _kind(kind), _pictureSize(size) {
+#if __has_feature(address_sanitizer)
+    // The GL driver keeps a few blocks from its start for good, and they look lost once it is unloaded.
+    const __lsan::ScopedDisabler ignoreTheDriversBlocks;
+#endif
+    _backend = std::make_unique<Backend>(kind, title, size);
     if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/graphics/Atmosphere.h"
+#include "scenes/runner/sets/FilmSet.h"
+
+/// Puts a film set's models on scene objects, such as the templates of the track's pools.
+namespace Zavrik {
+
+/// The view that the sets are composed for, from a rig at the goose's feet.
+inline constexpr Vec3 SetCameraOffset{7, 9, -9.5f};
+inline constexpr Vec3 SetCameraTarget{-0.9f, 0, 5};
+inline constexpr float SetCameraFieldOfView = 55;
+
+/// Gives the scene the light and fog that the sets are painted for.
+void LightTheSets(Atmosphere& atmosphere, const FilmSet& first);
+
+/// Shows one stretch of floor and backdrop on the object. While the main camera is over it, the scene's fog and sky
+/// drift to the set's haze.
+void ShowStage(SceneObject& object, const FilmSet& set);
+/// Shows the prop and its shadow on the object.
+void ShowProp(SceneObject& object, const Prop& prop);
+
+}  // namespace Zavrik

@@ -1,0 +1,79 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class CameraTest : public EngineTest {
+protected:
+    static MeshRenderer& AddCube(Vec3 position) {
+        Model cube;
+        cube.Box(Vec3(1), Color::White);
+        return ShowMesh(CreateObject("Cube", position), cube.Build());
+    }
+
+    static FrameStatistics Draw() {
+        World::Use<Graphics>().Draw();
+        return World::Use<Graphics>().Statistics();
+    }
+};
+
+TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
+    Camera& camera = CreateMainCamera({1, 2, 3}, {11, 2, 3}, 90);
+    const Vec3 topRight(11, 12, 3 - 10 * camera.Aspect());
+    camera.orthographicSize = 10;
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        EXPECT_LT(glm::distance(camera.WorldToScreenPoint(topRight), Vec3(540, 960, 10)), 0.01f);
+        EXPECT_LT(glm::distance(camera.ViewportToWorldPoint({1, 1, 10}), topRight), 0.001f);
+        const Ray ray = camera.ScreenPointToRay({540, 960});
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, topRight)), topRight), 0.001f);
+        EXPECT_LT(camera.WorldToViewportPoint({0, 2, 3}).z, 0);
+    }
+}
+
+TEST_F(CameraTest, OnlyFacesInViewAreSentAndAllInOneDraw) {
+    Camera& camera = CreateMainCamera({0, 0, -10}, {0, 0, 0});
+    camera.background = Camera::Background::Color;
+    camera.cullingMask = 1;
+    for (int i = 0; i < 15; ++i) AddCube({0, 0, i}).OwnMaterial().color = {i / 15.0f, 1, 1};
+    EXPECT_TRUE(AddCube({0, 0, 0}).IsVisible());
+
+    EXPECT_FALSE(AddCube({0, 0, -20}).IsVisible());
+    EXPECT_FALSE(AddCube({5, 0, 0}).IsVisible());
+    EXPECT_FALSE(AddCube({0, 0, 1000}).IsVisible());
+    AddCube({0, 0, 0}).Object().SetLayer(3);
+    AddCube({0, 0, 0}).SetEnabled(false);
+    AddCube({0, 0, 0}).Object().SetActive(false);
+    EXPECT_EQ(Draw().drawCalls, 1);
+    EXPECT_EQ(Draw().triangles, 16 * 2);
+
+    Destroy(camera.Object());
+    Step();
+    EXPECT_FALSE(Camera::Main());
+    EXPECT_EQ(Draw().triangles, 0);
+}
+
+TEST_F(CameraTest, ChangingACopysMaterialLeavesTheOriginal) {
+    MeshRenderer& original = AddCube({0, 0, 0});
+    original.OwnMaterial().color = Color::Black;
+    Instantiate(original).OwnMaterial().color = Color::White;
+    EXPECT_EQ(original.sharedMaterial->color, Color::Black);
+}
+
+TEST_F(CameraTest, ATrailCoversTheLastMomentsOfTheWay) {
+    TrailRenderer& trail = CreateObject("Comet").AddComponent<TrailRenderer>();
+    for (int frame = 0; frame < 120; ++frame) {
+        trail.Object().Translate({1, 0, 0});
+        Step();
+    }
+    EXPECT_NEAR(trail.WorldBounds().Size().x, 30, 1.2f);
+    StepSeconds(0.6);
+    EXPECT_LT(trail.WorldBounds().Size().x, 0.2f);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Draws with the real device, off screen, and looks at the pixels.
+
+#include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawQueue.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/Window.h"
+#include "engine/input/Screen.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+MATCHER_P(IsAbout, color, "") {
+    const Color off = arg.ToColor() - color;
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.04f;
+}
+
+/// Covers the screen with one style.
+struct Curtain : Drawable {
+    DrawStyle style;
+
+    bool IsOverlay() const override { return true; }
+    void Submit(DrawQueue& queue) override {
+        const auto corner = [](Vec2 uv) { return Vertex{Vec3(uv * Screen::Size(), 0), uv, Green, 128}; };
+        TriangleList& list = queue.Add({});
+        list.SetStyle(style);
+        list.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    }
+};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        World::Use<Graphics>().SetDevice(&window);
+        camera.background = Camera::Background::Color;
+    }
+
+    static SpriteRenderer& AddSprite(Vec3 position, Color color) {
+        SpriteRenderer& sprite = CreateObject("Sprite", position).AddComponent<SpriteRenderer>();
+        sprite.color = color;
+        sprite.size = {2, 2};
+        return sprite;
+    }
+
+    static MeshRenderer& AddCube(Vec3 position, Color color) {
+        Model cube;
+        cube.Box(Vec3(2), color).Glow();
+        return ShowMesh(CreateObject("Cube", position), cube.Build());
+    }
+
+    static Color32 Pixel(Vec2 screen) {
+        return World::Use<Graphics>().Capture().At(static_cast<int>(screen.x),
+                                                   static_cast<int>(Screen::Height - screen.y));
+    }
+    Color32 Seen(Vec3 world = {}) const { return Pixel(camera.WorldToScreenPoint(world)); }
+
+    Window window{Window::Kind::Offscreen, "", Screen::Size()};
+    Camera& camera = CreateMainCamera({0, 0, -10}, {0, 0, 0});
+};
+
+TEST_F(DrawingTest, DepthThenSortingOrderThenCameraDepthDecideWhatIsOnTop) {
+    AddCube({0, 0, 5}, Red).Object().SetLocalScale({-1, 1, 1});
+    AddCube({0, 0, 9}, Green);
+    AddSprite({0, 0, 5}, Green);
+    EXPECT_THAT(Seen(), IsAbout(Red));
+
+    AddSprite({0, 0, 0}, Blue.WithAlpha(0.5f));
+    SpriteRenderer& farther = AddSprite({0, 0, 1}, Green);
+    EXPECT_THAT(Seen(), IsAbout(Color{0, 0.5f, 0.5f}));
+    farther.sortingOrder = 1;
+    EXPECT_THAT(Seen(), IsAbout(Green));
+
+    Camera& second = Instantiate(camera);
+    second.background = Camera::Background::None;
+    second.cullingMask = 1 << 4;
+    camera.cullingMask = 1;
+    AddCube({0, 0, 50}, Blue).Object().SetLayer(4);
+    EXPECT_THAT(Seen(), IsAbout(Blue));
+    second.depth = -1;
+    EXPECT_THAT(Seen(), IsAbout(Green));
+}
+
+TEST_F(DrawingTest, SkyLightFogAndRendererValuesColourThePicture) {
+    camera.background = Camera::Background::Sky;
+    Atmosphere& atmosphere = Atmosphere::Current();
+    atmosphere.sky = {Blue, Green};
+    atmosphere.light = {.towardsSun = {0, 0, -1}, .sun = Red, .fromSky = Blue, .fromGround = Color::Black};
+    Model wall;
+    wall.Quad({2, 2}, Color::White);
+    MeshRenderer& renderer = ShowMesh(CreateObject("Wall"), wall.Build());
+    EXPECT_THAT(Pixel({5, 955}), IsAbout(Blue));
+    EXPECT_THAT(Seen(), IsAbout(Color{1, 0, 0.5f}));
+
+    renderer.values.SetColor(ShaderValues::MainColor, Red);
+    atmosphere.fog = {true, Green, 5, 25};
+    EXPECT_THAT(Seen(), IsAbout(Color{0.75f, 0.25f, 0}));
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndFollowTheirChanges) {
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
+    sprite.texture = std::make_shared<Texture>(Bitmap(2, 2, Red));
+    EXPECT_THAT(Seen({-0.8f, 0.8f, 0}), IsAbout(Red));
+    sprite.texture->EditRows(0, 1).At(0, 0) = Blue;
+    EXPECT_THAT(Seen({-0.8f, 0.8f, 0}), IsAbout(Blue));
+    EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Red));
+}
+
+TEST_F(DrawingTest, AnInactiveCameraPaintsItsTextureOnRequest) {
+    AddCube({0, 3, 0}, Red);
+    Camera& snapshot = Instantiate(camera);
+    snapshot.Object().SetActive(false);
+    snapshot.targetTexture = std::make_shared<Texture>(64, 48);
+    snapshot.Render();
+    EXPECT_THAT(snapshot.targetTexture->Pixels().At(32, 12), IsAbout(Red));
+    EXPECT_THAT(snapshot.targetTexture->Pixels().At(32, 36), IsAbout(Color::Black));
+}
+
+TEST_F(DrawingTest, ShadowsLieOnTheGroundAndLinesFaceTheCamera) {
+    BlobShadow& shadow = AddBlobShadow(CreateObject("Ball", {0, -3, 0}), 2);
+    shadow.groundHeight = -3;
+    shadow.color = Red;
+    LineRenderer& line = CreateObject("Line").AddComponent<LineRenderer>();
+    line.positions = {{-2, 2, 0}, {0, 2, 0}, {2, 2, 0}};
+    line.startColor = Green;
+    line.endColor = Blue;
+    EXPECT_THAT(Seen({0, -3, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({1, 2, 0}), IsAbout(Color{0, 0.25f, 0.75f}));
+}
+
+TEST_F(DrawingTest, TheOverlayIsCutByClipHoleAndDistanceField) {
+    Curtain& curtain = CreateObject("Curtain").AddComponent<Curtain>();
+    const auto field = std::make_shared<Texture>(Bitmap(2, 1, Color::White.WithAlpha(0.6f)));
+    field->EditPixels().At(1, 0).a = 100;
+    const DrawStyle styles[] = {{.clip = ClipBox{{0, 0}, {200, 200}}},
+                                {.hole = Hole{{400, 800}, 50}},
+                                {.texture = field, .distanceField = true}};
+    for (const DrawStyle& style : styles) {
+        curtain.style = style;
+        EXPECT_THAT(Pixel({100, 100}), IsAbout(Green));
+        EXPECT_THAT(Pixel({400, 800}), IsAbout(Color::Black));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "engine/graphics/Texture.h"
+
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using TextureTest = EngineTest;
+
+TEST_F(TextureTest, APngComesBackAsItWasUnlessItIsDamagedOrTooLarge) {
+    Bitmap bitmap(3, 2, {10, 20, 30, 255});
+    bitmap.At(2, 0) = {200, 100, 50, 128};
+    const std::string png = bitmap.EncodePng();
+
+    ASSERT_TRUE(Texture::Decode(png, 6));
+    EXPECT_EQ(Texture::Decode(png)->Pixels().pixels, bitmap.pixels);
+    EXPECT_FALSE(Texture::Decode(png, 5));
+    for (const std::size_t length : {0, 8, 20, 45}) EXPECT_FALSE(Texture::Decode(png.substr(0, length))) << length;
+    EXPECT_FALSE(Texture::Decode("<svg width='1' height='1'/>"));
+    EXPECT_FALSE(Texture::Decode("\xFF\xD8\xFF\xC0\x01\x11\x08\xFF\xFF\xFF\xFF"));
+}
+
+TEST_F(TextureTest, AnSvgIsPaintedAtItsScale) {
+    for (const std::string size : {"width='8' height=\"4\"", "stroke-width='1'\nviewBox='0,0 8 4'"}) {
+        const auto texture = Texture::FromSvg("<svg " + size + "><rect width='4' height='2' fill='#f00'/></svg>", 2);
+        ASSERT_EQ(Vec2(texture->Width(), texture->Height()), Vec2(16, 8)) << size;
+        EXPECT_EQ(texture->Pixels().At(6, 2), Color32(255, 0, 0, 255));
+        EXPECT_EQ(texture->Pixels().At(10, 2).a, 0);
+        EXPECT_EQ(texture->Pixels().At(6, 6).a, 0);
+    }
+    EXPECT_ANY_THROW(Texture::FromSvg("<svg/>"));
+    EXPECT_ANY_THROW(Texture::Load("no/such/picture.png"));
+}
+
+}  // namespace
