@@ -13,7 +13,6 @@ namespace {
 constexpr float kSinkShare = 0.05f;  // Of its own thickness, which a body may sink into a solid in one step.
 constexpr float kLeastSink = 0.02f;
 constexpr float kTriggerGraze = 0.01f;  // A pass that cuts less deep into a trigger does not count.
-constexpr float kSameDirection = 0.99999f;
 constexpr float kSeamHeight = 0.002f;
 
 float AllowedSink(const Shape& shape) {
@@ -22,9 +21,9 @@ float AllowedSink(const Shape& shape) {
 }
 
 /// Whether a round shape's contact is only the edge of the next tile or triangle, flush with what it rests on.
+/// Taken as it is, such an edge would trip the shape.
 bool IsSeam(const ContactPoint& contact, const ContactPoint& support) {
-    const float alignment = glm::dot(support.normal, contact.normal);
-    return support.separation < contact.separation && alignment > 0 && alignment < kSameDirection &&
+    return support.separation < contact.separation && glm::dot(support.normal, contact.normal) > 0 &&
            glm::dot(contact.point - support.point, support.normal) < kSeamHeight;
 }
 
@@ -104,9 +103,13 @@ void Simulation::FindContacts(const ColliderState& mover) {
 
 void Simulation::Restrain(const ColliderState& mover) {
     const Collider& own = *mover.collider;
-    for (const auto& [other, contact] : _restraints) {
-        const auto hides = [&](const Restraint& support) { return IsSeam(contact, support.contact); };
-        if (mover.shape->GetGeometry().IsRound() && std::ranges::any_of(_restraints, hides)) continue;
+    std::ranges::sort(_restraints, {}, [](const Restraint& restraint) { return restraint.contact.separation; });
+    for (auto& [other, contact] : _restraints) {
+        if (mover.shape->GetGeometry().IsRound()) {
+            const auto support = std::ranges::find_if(
+                _restraints, [&](const Restraint& deeper) { return IsSeam(contact, deeper.contact); });
+            if (support != _restraints.end()) contact.normal = support->contact.normal;
+        }
         _solver.Add(mover.GetMotion(), other->GetMotion(), contact, std::sqrt(own.friction * other->collider->friction),
                     std::max(own.bounciness, other->collider->bounciness));
     }
