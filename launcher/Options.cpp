@@ -1,0 +1,62 @@
+#include "launcher/Options.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "launcher/SceneTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path DefaultDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) return fs::path(dataHome) / "zavrik";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/zavrik";
+}
+
+void CheckHomeScene(const std::string& scene) {
+    const std::vector<std::string> names = HomeSceneNames();
+    if (std::ranges::find(names, scene) != names.end()) return;
+    throw std::runtime_error(fmt::format("there is no scene \"{}\"; choose from {}", scene, fmt::join(names, ", ")));
+}
+}  // namespace
+
+std::variant<Options, int> Options::Parse(Program program, int argc, const char* const* argv) {
+    const bool driver = program == Program::Driver;
+    Options options{.seed = driver ? 1 : std::random_device()()};
+    std::string scene, config, dataFolder = DefaultDataFolder();
+
+    CLI::App parser(driver ? "The game on a virtual clock: reads one command a line and answers each in JSON."
+                           : "Zavrik: a goose runner and seven more minigames.",
+                    driver ? "zavrik-drive" : "zavrik");
+    parser.set_version_flag("--version", "zavrik " ZAVRIK_VERSION);
+    const auto* sceneGiven =
+        parser.add_option("--scene", scene, fmt::format("The home scene: {}", fmt::join(HomeSceneNames(), ", ")))
+            ->type_name("NAME");
+    const auto* configGiven = parser.add_option("--config", config, "JSON settings: hosts and keys")->type_name("FILE");
+    parser.add_option("--data-dir", dataFolder, "The persistent data folder")->type_name("DIR")->capture_default_str();
+    if (driver) parser.add_option("--seed", options.seed, "The seed of the random numbers")->type_name("N");
+
+    try {
+        parser.parse(argc, argv);
+        if (*configGiven) options.settings = Settings::Load(config);
+        if (*sceneGiven) options.settings.homeScene = scene;
+        CheckHomeScene(options.settings.homeScene);
+        if (options.settings.homeScene == "MainScene" && options.settings.versionFileHost.empty()) {
+            throw std::runtime_error("the lobby needs a server: give --config, or try ./play --lobby");
+        }
+        std::error_code unreadable;
+        if (dataFolder.empty() || (fs::exists(dataFolder, unreadable) && !fs::is_directory(dataFolder, unreadable))) {
+            throw std::runtime_error(fmt::format("--data-dir: \"{}\" is not a folder", dataFolder));
+        }
+        options.dataFolder = fs::absolute(dataFolder);
+        return options;
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+        return UsageError;
+    }
+}

@@ -1,0 +1,22 @@
+/// The command line that the game and its driver share.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <variant>
+
+#include "app/Settings.h"
+
+struct Options {
+    /// The exit status for a bad option or settings file.
+    static constexpr int UsageError = 2;
+
+    enum class Program { Game, Driver };
+
+    Settings settings;
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+
+    /// The options; or an exit status, once the help, the version or one line on what is wrong has been printed.
+    static std::variant<Options, int> Parse(Program program, int argc, const char* const* argv);
+};

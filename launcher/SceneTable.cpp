@@ -1,0 +1,46 @@
+#include "launcher/SceneTable.h"
+
+#include "app/SceneNames.h"
+#include "app/Settings.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+struct SceneEntry {
+    std::string name;
+    void (*build)();
+    /// Registers the resources that the scene or others load by path; may be null.
+    void (*registerResources)() = nullptr;
+};
+
+/// The scenes that the app passes through on its way to another.
+std::vector<SceneEntry> PassingScenes() {
+    return {
+        {"SplashScreen", [] {}},
+        {"EmptyScene", [] {}},
+    };
+}
+
+/// The scenes that the player stays in.
+std::vector<SceneEntry> HomeScenes() {
+    return {
+        {"Zavrik", [] {}},
+    };
+}
+}  // namespace
+
+std::vector<std::string> HomeSceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : HomeScenes()) names.push_back(scene.name);
+    return names;
+}
+
+void StartGame(const Settings& settings) {
+    Settings::Current() = settings;
+    for (const auto& scenes : {PassingScenes(), HomeScenes()}) {
+        for (const SceneEntry& scene : scenes) {
+            Scenes::Register(scene.name, scene.build);
+            if (scene.registerResources) scene.registerResources();
+        }
+    }
+    Scenes::Load("SplashScreen");
+}

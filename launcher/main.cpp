@@ -1,0 +1,28 @@
+#include <fmt/format.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Window.h"
+#include "engine/host/Host.h"
+#include "engine/input/Screen.h"
+#include "launcher/Options.h"
+#include "launcher/SceneTable.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = Options::Parse(Options::Program::Game, argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const Options& options = std::get<Options>(parsed);
+
+    try {
+        Window window(Window::Kind::Visible, "Zavrik", Screen::Size());
+        World world({.seed = options.seed, .dataFolder = options.dataFolder});
+        World::Use<AudioSystem>().SetDevice(AudioDevice::OpenDefault());
+        StartGame(options.settings);
+        RunInWindow(world, window);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zavrik: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

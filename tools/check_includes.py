@@ -1,0 +1,45 @@
+"""Holds the sources to the layer table of CMakeLists.txt, and keeps third-party headers inside the engine."""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.MULTILINE)
+LIBRARY = re.compile(r"SDL|epoxy/|bt[A-Z]|Bullet|LinearMath/|ft2build|freetype/|unicode/|AL/|curl/|openssl/|pcre2"
+                     r"|spdlog/|imgui|stb|boost/(beast|asio)")
+LAYERS_WITH_LIBRARIES = {"engine", "platform"}
+
+
+def read_layers(table):
+    """Each layer with all the layers that it may include."""
+    reach = {}
+    for layer, *uses in map(str.split, table.read_text().splitlines()):
+        reach[layer] = {layer}.union(*(reach[used] for used in uses))
+    return reach
+
+
+def layer_of(path, layers):
+    return max((layer for layer in layers if path.startswith(layer + "/")), key=len, default=None)
+
+
+def faults_in(path, reach):
+    layer = layer_of(path, reach)
+    for bracket, header in INCLUDE.findall((ROOT / path).read_text()):
+        if bracket == "<":
+            if LIBRARY.match(header) and layer not in LAYERS_WITH_LIBRARIES:
+                yield f"{path}: <{header}> belongs behind an interface of the engine"
+        elif layer_of(header, reach) not in reach[layer]:
+            yield f'{path}: {layer}/ may not include "{header}"'
+
+
+def main():
+    reach = read_layers(Path(sys.argv[1]))
+    sources = {str(path.relative_to(ROOT)) for layer in reach for path in (ROOT / layer).rglob("*")
+               if path.suffix in (".h", ".cpp")}
+    faults = [fault for path in sorted(sources) for fault in faults_in(path, reach)]
+    sys.exit("\n".join(faults) or None)
+
+
+if __name__ == "__main__":
+    main()
