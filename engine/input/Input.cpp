@@ -4,8 +4,11 @@
 #include <set>
 
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 
 namespace {
+constexpr int SpaceFinger = 1;
+
 struct Keyboard {
     std::set<Key> pressed, released;
     std::string typed;
@@ -16,6 +19,7 @@ struct InputState {
     Vec2 pointer{0};
     Keyboard now, next;
     std::set<Key> held;
+    bool typing = false;
 };
 
 InputState& State() { return World::Use<InputState>(); }
@@ -61,6 +65,7 @@ bool KeyPressed(Key key) { return State().now.pressed.contains(key); }
 bool KeyHeld(Key key) { return State().held.contains(key); }
 bool KeyReleased(Key key) { return State().now.released.contains(key); }
 const std::string& TypedText() { return State().now.typed; }
+void SetTyping(bool typing) { State().typing = typing; }
 
 void PressFinger(Vec2 position, int finger) { State().queued.push_back({finger, TouchPhase::Began, position}); }
 void MoveFinger(Vec2 position, int finger) { State().queued.push_back({finger, TouchPhase::Moved, position}); }
@@ -73,6 +78,8 @@ void CancelFingers() {
 
 void SetKey(Key key, bool down) {
     InputState& state = State();
+    if (key == Key::Space && down && !state.typing) PressFinger(Screen::Size() / 2.f, SpaceFinger);
+    if (key == Key::Space && !down) ReleaseFinger(SpaceFinger);
     (down ? state.next.pressed : state.next.released).insert(key);
     if (down) {
         state.held.insert(key);

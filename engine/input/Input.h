@@ -1,4 +1,4 @@
-/// Fingers and keys, as they stand in this frame. The mouse is finger 0.
+/// Fingers and keys, as they stand in this frame. The mouse is finger 0, and Space is finger 1 in mid-screen.
 #pragma once
 
 #include <optional>
@@ -42,6 +42,8 @@ bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 /// UTF-8.
 const std::string& TypedText();
+/// While a text field takes the keyboard, Space is no finger.
+void SetTyping(bool typing);
 
 // For the host. A finger changes phase once a frame, so the game sees even the quickest tap begin and end.
 void PressFinger(Vec2 position, int finger = 0);

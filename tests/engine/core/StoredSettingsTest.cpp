@@ -1,0 +1,60 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "tests/support/EngineTest.h"
+
+using namespace StoredSettings;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+class StoredSettingsTest : public EngineTest {
+protected:
+    const std::filesystem::path file = dataFolder.Path() / "settings.json";
+};
+
+TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossAQuit) {
+    SetInt("count", -3);
+    SetFloat("whole", 2);
+    SetFloat("not a number", NAN);
+    SetText("name", "gås \"1\"");
+    SetInt("deleted", 1);
+    Delete("deleted");
+    Restart();
+    EXPECT_EQ(All(), (std::map<std::string, Value>{{"count", -3}, {"whole", 2.f}, {"name", "gås \"1\""}}));
+    EXPECT_EQ(GetInt("whole", 7), 7);
+}
+
+TEST_F(StoredSettingsTest, AChangeReachesTheDiskWithoutAQuit) {
+    SetInt("count", 41);
+    EXPECT_TRUE(StepInRealTimeUntil([&] { return Files::Read(file).value_or("").find("41") != std::string::npos; }));
+}
+
+TEST_F(StoredSettingsTest, ADamagedFileIsSetAside) {
+    ASSERT_TRUE(Files::Write(file, "{\"count\": 4"));
+    Restart();
+    EXPECT_TRUE(All().empty());
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("damaged")));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"count\": 4");
+}
+
+TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
+    SetInt("count", 1);
+    Restart();
+    SetText("long", std::string(4096, 'x'));
+
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{1024, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Restart();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("not being saved")));
+    EXPECT_EQ(All(), (std::map<std::string, Value>{{"count", 1}}));
+}
+}  // namespace
