@@ -25,6 +25,11 @@ BigInt DivideHalfToEven(const BigInt& magnitude, const BigInt& divisor) {
     return up ? quotient + 1 : quotient;
 }
 
+BigInt NonZero(BigInt divisor) {
+    if (divisor == 0) throw std::domain_error("Attempted to divide by zero.");
+    return divisor;
+}
+
 /// Removes a leading sign, and tells whether it was a minus.
 bool TakeSign(std::string_view& text) {
     const bool negative = text.starts_with('-');
@@ -101,9 +106,9 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     return wide.Narrow();
 }
 
-std::optional<Decimal> Decimal::FromDouble(double value) {
+std::optional<Decimal> Decimal::FromDouble(double value, int digits) {
     if (!std::isfinite(value)) return std::nullopt;
-    return Parse(fmt::format("{:.15g}", value));
+    return Parse(fmt::format("{:.{}g}", value, digits));
 }
 
 Decimal Decimal::Round(int decimals) const { return *Wide::Of(*this).Narrow(std::clamp(decimals, 0, MaxScale)); }
@@ -130,4 +135,58 @@ std::optional<int64_t> Decimal::ToInt64() const {
 std::weak_ordering Decimal::operator<=>(const Decimal& other) const {
     const int scale = std::max(_scale, other._scale);
     return Wide::Of(*this).At(scale).compare(Wide::Of(other).At(scale)) <=> 0;
+}
+
+float Decimal::ToFloat() const {
+    const std::string text = ToString();
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+__int128 Decimal::WholePart() const {
+    const auto magnitude = static_cast<__int128>(Truncate()._coefficient);
+    return _negative ? -magnitude : magnitude;
+}
+
+Decimal Decimal::Truncate() const { return *Wide{Wide::Of(*this).coefficient / PowerOfTen(_scale)}.Narrow(); }
+
+Decimal Decimal::Floor() const {
+    const Decimal whole = Truncate();
+    return whole > *this ? whole - 1 : whole;
+}
+
+Decimal Decimal::operator-() const { return *Wide{-Wide::Of(*this).coefficient, _scale}.Narrow(); }
+
+Decimal Decimal::operator+(const Decimal& other) const {
+    const int scale = std::max(_scale, other._scale);
+    return OrOverflow(Wide{Wide::Of(*this).At(scale) + Wide::Of(other).At(scale), scale}.Narrow());
+}
+
+Decimal Decimal::operator*(const Decimal& other) const {
+    return OrOverflow(Wide{Wide::Of(*this).coefficient * Wide::Of(other).coefficient, _scale + other._scale}.Narrow());
+}
+
+Decimal Decimal::operator/(const Decimal& other) const {
+    const BigInt divisor = NonZero(Wide::Of(other).coefficient);
+    const BigInt dividend = Wide::Of(*this).At(MaxScale + 1 + other._scale);
+    // A last digit of 1 stands for whatever remains, so that a quotient just above a half does not round as a tie.
+    const BigInt remains = (dividend % divisor).sign() * divisor.sign();
+    const Decimal rounded = OrOverflow(Wide{dividend / divisor * 10 + remains, MaxScale + 2}.Narrow());
+
+    Wide quotient = Wide::Of(rounded);
+    for (; quotient.scale > std::max(0, _scale - other._scale) && quotient.coefficient % 10 == 0; --quotient.scale) {
+        quotient.coefficient /= 10;
+    }
+    return *quotient.Narrow();
+}
+
+Decimal Decimal::operator%(const Decimal& other) const {
+    const int scale = std::max(_scale, other._scale);
+    return OrOverflow(Wide{Wide::Of(*this).At(scale) % NonZero(Wide::Of(other).At(scale)), scale}.Narrow());
+}
+
+Decimal Decimal::OrOverflow(std::optional<Decimal> value) {
+    if (!value) throw std::overflow_error("Value was either too large or too small for a Decimal.");
+    return *value;
 }

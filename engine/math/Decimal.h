@@ -22,20 +22,37 @@ public:
     /// Reads "-12.50" or "1.5e3", blanks around it allowed. Nothing when it is no number, or too large.
     static std::optional<Decimal> Parse(std::string_view text);
 
-    /// Keeps 15 significant digits, so that 0.99 is 0.99. Nothing when it is not finite, or too large.
-    static std::optional<Decimal> FromDouble(double value);
+    /// Keeps only so many significant digits, so that 0.99 is 0.99. Nothing when it is not finite, or too large.
+    static std::optional<Decimal> FromDouble(double value, int digits = 15);
 
     int Scale() const { return _scale; }
 
     /// The value with at most `decimals` digits after the point.
     Decimal Round(int decimals) const;
 
+    Decimal Truncate() const;
+    Decimal Floor() const;
+    Decimal Ceiling() const { return -(-*this).Floor(); }
+
     /// Plain digits with "." as the point, in any locale.
     std::string ToString() const;
     double ToDouble() const;
+    float ToFloat() const;
 
     /// The whole part; nothing when it does not fit.
     std::optional<int64_t> ToInt64() const;
+    __int128 WholePart() const;
+
+    /// These throw `std::overflow_error` for a result too large, and `std::domain_error` for a divisor of 0.
+    Decimal operator-() const;
+    Decimal operator+(const Decimal& other) const;
+    Decimal operator-(const Decimal& other) const { return *this + -other; }
+    Decimal operator*(const Decimal& other) const;
+    Decimal operator/(const Decimal& other) const;
+    /// With the sign of this number.
+    Decimal operator%(const Decimal& other) const;
+    /// The number, or the overflow error when there is none.
+    static Decimal OrOverflow(std::optional<Decimal> value);
 
     std::weak_ordering operator<=>(const Decimal& other) const;
     bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }

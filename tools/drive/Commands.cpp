@@ -3,7 +3,9 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Utf16.h"
 #include "engine/core/World.h"
+#include "expression/Expression.h"
 
 namespace {
 /// One command line at work: the text after the command's name, and what it adds to the answer.
@@ -48,6 +50,13 @@ struct Call {
     }
 };
 
+void Evaluate(Call& call) {
+    const Expressions::Value value = Expressions::Expression().Evaluate(call.text);
+    const bool isNull = std::holds_alternative<std::monostate>(value);
+    call.extra["type"] = isNull ? "null" : Expressions::TypeName(value);
+    call.extra["value"] = Utf16::ToUtf8(Expressions::ToText(value));
+}
+
 const std::map<std::string, void (*)(Call&)> commands = {
     {"step", [](Call& call) { call.driver.Step(call.Count()); }},
     {"press", [](Call& call) { call.driver.finger.Press(call.Point()); }},
@@ -60,6 +69,7 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"bot", [](Call& call) { call.driver.SetBot(call.Switch()); }},
     {"draw", [](Call& call) { call.driver.SetDrawing(call.Switch()); }},
     {"shot", [](Call& call) { call.driver.Shoot(call.text); }},
+    {"eval", Evaluate},
 };
 }  // namespace
 

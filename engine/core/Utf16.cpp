@@ -1,0 +1,19 @@
+#include "engine/core/Utf16.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace Utf16 {
+std::u16string FromUtf8(std::string_view text) {
+    const auto units = icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
+    return {units.getBuffer(), static_cast<size_t>(units.length())};
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    return icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(bytes);
+}
+
+bool IsWordCharacter(char16_t unit) { return unit == u'_' || u_isalnum(unit); }
+bool IsWhiteSpace(char16_t unit) { return u_isUWhiteSpace(unit); }
+}  // namespace Utf16
