@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "engine/core/Application.h"
 #include "launcher/SceneTable.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
     CLI::App parser(driver ? "The game on a virtual clock: reads one command a line and answers each in JSON."
                            : "Zavrik: a goose runner and seven more minigames.",
                     driver ? "zavrik-drive" : "zavrik");
-    parser.set_version_flag("--version", "zavrik " ZAVRIK_VERSION);
+    parser.set_version_flag("--version", std::string("zavrik ") + Application::Version());
     const auto* sceneGiven =
         parser.add_option("--scene", scene, fmt::format("The home scene: {}", fmt::join(HomeSceneNames(), ", ")))
             ->type_name("NAME");

@@ -2,6 +2,7 @@
 
 #include "app/SceneNames.h"
 #include "app/Settings.h"
+#include "app/audio/AudioResources.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::vector<std::string> HomeSceneNames() {
 
 void StartGame(const Settings& settings) {
     Settings::Current() = settings;
+    RegisterAudioResources();
     for (const auto& scenes : {PassingScenes(), HomeScenes()}) {
         for (const SceneEntry& scene : scenes) {
             Scenes::Register(scene.name, scene.build);

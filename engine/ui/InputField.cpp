@@ -27,6 +27,7 @@ void InputField::SetText(const std::string& text) {
 void InputField::Activate() {
     if (!IsInteractable()) return;
     _focused = true;
+    Input::SetTyping(true);
     if (!_caret && textComponent) {
         _caret = textComponent->Object().AddChild("Caret").AddComponent<Graphic>();
         _caret->raycastTarget = false;
@@ -36,6 +37,7 @@ void InputField::Activate() {
 
 void InputField::Deactivate() {
     if (!std::exchange(*_focused, false)) return;
+    Input::SetTyping(false);
     Show();
     onEndEdit.Invoke(std::string(_text));
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/analytics/AnalyticsAggregator.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/graphics/Graphics.h"
@@ -26,6 +27,12 @@ Json StoredValues() {
     return stored;
 }
 
+Json EventJson(const Analytics::SentEvent& event) {
+    Json parameters = Json::object();
+    for (const auto& [name, value] : event.parameters) parameters[name] = value;
+    return {{"name", event.name}, {"params", parameters}};
+}
+
 Json ButtonNames() {
     Json names = Json::array();
     for (const auto& button : UIQueries::ReachableButtons()) names.push_back(button.name);
@@ -42,11 +49,14 @@ Driver::Driver(const Options& options) : _realTime(!options.settings.versionFile
         if (level == Log::Level::Error) _errors.emplace_back(line);
         logged.Emit(std::string(line));
     });
-    World::Use<Graphics>().SetDevice([this] {
-        _window = std::make_unique<Window>(Window::Kind::Offscreen, "Zavrik", Screen::Size());
-        return _window.get();
+    World::Use<Graphics>().SetDevice([this]() -> GraphicsDevice& {
+        if (!_window) _window = std::make_unique<Window>(Window::Kind::Offscreen, "Zavrik", Screen::Size());
+        return *_window;
     });
     Scenes::Loaded().Filter([this] { return _bot; }).Subscribe([this] { SetBot(true); }).AddTo(_watches);
+    Analytics::AnalyticsAggregator::AllEvents()
+        .Subscribe([this](const Analytics::SentEvent& event) { _events.push_back(EventJson(event)); })
+        .AddTo(_watches);
     StartGame(options.settings);
 }
 

@@ -4,16 +4,17 @@
 
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/time/Time.h"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr int HighestFrameRate = 60;
 constexpr int MouseFinger = 0, FirstScreenFinger = 2;
 
 /// Turns the window's events into the engine's input.
@@ -81,7 +82,7 @@ class FramePacer {
 public:
     /// Waits until the next frame is due, and gives the seconds that it covers.
     double NextFrame() {
-        const auto period = SpanOfSeconds(1.0 / Time::TargetFrameRate());
+        const auto period = SpanOfSeconds(1.0 / std::clamp(Application::Current().targetFrameRate, 1, HighestFrameRate));
         const auto before = _frameTime;
         _frameTime += period;
         std::this_thread::sleep_until(_frameTime);

@@ -1,4 +1,4 @@
-#include "tests/support/Playthrough.h"
+#include "tests/support/game/Playthrough.h"
 
 #include "engine/ui/UIQueries.h"
 #include "tools/drive/RunStatus.h"
