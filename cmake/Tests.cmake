@@ -59,6 +59,12 @@ add_library(test_support STATIC ${support} ${CMAKE_BINARY_DIR}/test_headers.cpp)
 target_link_libraries(test_support PUBLIC engine GTest::gmock)
 target_precompile_headers(test_support REUSE_FROM test_headers)
 
+# Fixtures that need the whole game.
+file(GLOB game_support CONFIGURE_DEPENDS tests/support/game/*.cpp)
+add_library(game_test_support STATIC ${game_support})
+target_link_libraries(game_test_support PUBLIC test_support tools_drive)
+target_precompile_headers(game_test_support REUSE_FROM test_headers)
+
 file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*Test.cpp)
 list(TRANSFORM folders REPLACE "/[^/]*$" "")
 list(REMOVE_DUPLICATES folders)
@@ -69,6 +75,7 @@ foreach(folder IN LISTS folders)
     string(REGEX REPLACE "^tests/" "" name ${folder})
     layer_target(${name}_tests name)
     tested_library(${folder}/ library)
+    string(REPLACE tools_drive game_test_support library ${library})
 
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${library} GTest::gmock_main)

@@ -29,7 +29,7 @@ def faults_in(path, reach):
         if bracket == "<":
             if LIBRARY.match(header) and layer not in LAYERS_WITH_LIBRARIES:
                 yield f"{path}: <{header}> belongs behind an interface of the engine"
-        elif layer_of(header, reach) not in reach[layer]:
+        elif layer_of(header, reach) not in reach[layer] and (ROOT / header).exists():  # Others are generated.
             yield f'{path}: {layer}/ may not include "{header}"'
 
 
