@@ -4,7 +4,8 @@
 
 namespace Expressions {
 
-Expression::Expression(Expressions::DataTypes datatypes, Expressions::Operators operators, Expressions::Functions functions) {
+Expression::Expression(Expressions::DataTypes datatypes, Expressions::Operators operators,
+                       Expressions::Functions functions) {
     Default::ExDefault::RegisterDataTypes(typeList, datatypes);
     Default::ExDefault::RegisterTypeCasts(operatorList, datatypes);
     Default::ExDefault::RegisterOperators(operatorList, operators);
@@ -104,7 +105,8 @@ void Expression::ProcessToken(std::u16string_view& rest) {
 
 void Expression::PushOperator(const std::shared_ptr<ExOperator>& op) {
     const auto goesFirst = [&op](const ExOperator& pending) {
-        return pending.Precedence() > op->Precedence() || (pending.Precedence() == op->Precedence() && op->LeftAssociative());
+        return pending.Precedence() > op->Precedence() ||
+               (pending.Precedence() == op->Precedence() && op->LeftAssociative());
     };
     while (!operatorStack.empty() && operatorStack.back() && goesFirst(*operatorStack.back())) ApplyTopOperator();
     operatorStack.push_back(op);

@@ -15,7 +15,8 @@ namespace Expressions {
 class Expression {
 public:
     Expression() : Expression(Expressions::DataTypes::All, Expressions::Operators::All, Expressions::Functions::All) {}
-    explicit Expression(Expressions::DataTypes datatypes, Expressions::Operators operators = Expressions::Operators::None,
+    explicit Expression(Expressions::DataTypes datatypes,
+                        Expressions::Operators operators = Expressions::Operators::None,
                         Expressions::Functions functions = Expressions::Functions::None);
 
     // The live lists, in the order in which tokens are tried. Asking for one makes the next Evaluate compile again.
@@ -25,11 +26,17 @@ public:
 
     // The registered tokens of exactly the class T.
     template <std::derived_from<ExDataType> T>
-    TokenList<T> FindDataType() const { return Find<T>(typeList); }
+    TokenList<T> FindDataType() const {
+        return Find<T>(typeList);
+    }
     template <std::derived_from<ExOperator> T>
-    TokenList<T> FindOperator() const { return Find<T>(operatorList); }
+    TokenList<T> FindOperator() const {
+        return Find<T>(operatorList);
+    }
     template <std::derived_from<ExFunction> T>
-    TokenList<T> FindFunction() const { return Find<T>(functionList); }
+    TokenList<T> FindFunction() const {
+        return Find<T>(functionList);
+    }
 
     void SetSpecialCharacters(BracketOpen open, BracketClose close, FunctionSeparator separator);
 
@@ -51,7 +58,8 @@ private:
     static TokenList<T> Find(const TokenList<Token>& tokens) {
         TokenList<T> found;
         for (const auto& token : tokens) {
-            if (const Token& exact = *token; typeid(exact) == typeid(T)) found.push_back(std::static_pointer_cast<T>(token));
+            if (const Token& exact = *token; typeid(exact) == typeid(T))
+                found.push_back(std::static_pointer_cast<T>(token));
         }
         return found;
     }

@@ -31,7 +31,8 @@ int ExFunction::Match(std::u16string_view expression, PreviousToken) const {
     for (std::string_view pattern = Key(); !pattern.empty(); ++length) {
         const bool choice = pattern.starts_with('[');
         const std::string_view allowed = choice ? pattern.substr(1, pattern.find(']') - 1) : pattern.substr(0, 1);
-        if (length == expression.size() || std::ranges::find(allowed, expression[length]) == allowed.end()) return NoMatch;
+        if (length == expression.size() || std::ranges::find(allowed, expression[length]) == allowed.end())
+            return NoMatch;
         pattern.remove_prefix(std::min(pattern.size(), allowed.size() + (choice ? 2 : 0)));
     }
     return expression.substr(length).starts_with(u'(') ? static_cast<int>(length) : NoMatch;

@@ -40,9 +40,20 @@ using OutputStack = std::vector<Operand>;
 class ExOperator {
 public:
     enum Level {
-        PrecedenceAssignment, PrecedenceConditional, PrecedenceConditionalOr, PrecedenceConditionalAnd,
-        PrecedenceLogicalOr, PrecedenceLogicalXOr, PrecedenceLogicalAnd, PrecedenceEquality, PrecedenceRelational,
-        PrecedenceShift, PrecedenceAdditive, PrecedenceMultiplicative, PrecedenceUnary, PrecedencePrimary,
+        PrecedenceAssignment,
+        PrecedenceConditional,
+        PrecedenceConditionalOr,
+        PrecedenceConditionalAnd,
+        PrecedenceLogicalOr,
+        PrecedenceLogicalXOr,
+        PrecedenceLogicalAnd,
+        PrecedenceEquality,
+        PrecedenceRelational,
+        PrecedenceShift,
+        PrecedenceAdditive,
+        PrecedenceMultiplicative,
+        PrecedenceUnary,
+        PrecedencePrimary,
     };
 
     ExOperator(std::string key, int precedence, bool leftAssociative)
@@ -101,7 +112,9 @@ public:
 
 template <char16_t Character>
 struct SpecialToken {
-    int Match(std::u16string_view expression, PreviousToken) const { return expression.starts_with(Character) ? 1 : NoMatch; }
+    int Match(std::u16string_view expression, PreviousToken) const {
+        return expression.starts_with(Character) ? 1 : NoMatch;
+    }
 };
 using BracketOpen = SpecialToken<u'('>;
 using BracketClose = SpecialToken<u')'>;

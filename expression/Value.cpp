@@ -39,7 +39,8 @@ To Saturate(double value) {
 template <Integer To>
 To WholePartOf(const Decimal& value) {
     const __int128 whole = value.WholePart();
-    if (whole >= std::numeric_limits<To>::min() && whole <= std::numeric_limits<To>::max()) return static_cast<To>(whole);
+    if (whole >= std::numeric_limits<To>::min() && whole <= std::numeric_limits<To>::max())
+        return static_cast<To>(whole);
 
     const Kind kind = KindOf(To());
     const std::string name = kind == Kind::Char    ? "a character"
@@ -84,8 +85,9 @@ Kind KindOf(const Value& value) {
 }
 
 std::string KindName(Kind kind) {
-    constexpr std::array<const char*, KindCount> names = {"Null", "Boolean", "Char", "SByte", "Byte", "Int16", "UInt16",
-        "Int32", "UInt32", "Int64", "UInt64", "Single", "Double", "Decimal", "DateTime", "String"};
+    constexpr std::array<const char*, KindCount> names = {"Null",   "Boolean", "Char",     "SByte", "Byte",   "Int16",
+                                                          "UInt16", "Int32",   "UInt32",   "Int64", "UInt64", "Single",
+                                                          "Double", "Decimal", "DateTime", "String"};
     return names[static_cast<size_t>(kind)];
 }
 
@@ -94,14 +96,22 @@ std::string TypeName(const Value& value) { return "System." + KindName(KindOf(va
 std::u16string ToText(const Value& value) {
     return std::visit(
         []<class T>(const T& held) -> std::u16string {
-            if constexpr (std::same_as<T, std::monostate>) return {};
-            else if constexpr (std::same_as<T, std::u16string>) return held;
-            else if constexpr (std::same_as<T, char16_t>) return {held};
-            else if constexpr (std::same_as<T, bool>) return held ? u"True" : u"False";
-            else if constexpr (std::same_as<T, DateTime>) return Utf16::FromUtf8(Calendar::Format(held, "MM/dd/yyyy HH:mm:ss"));
-            else if constexpr (std::same_as<T, Decimal>) return Utf16::FromUtf8(held.ToString());
-            else if constexpr (std::floating_point<T>) return Utf16::FromUtf8(RealText(held));
-            else return Utf16::FromUtf8(std::to_string(held));
+            if constexpr (std::same_as<T, std::monostate>)
+                return {};
+            else if constexpr (std::same_as<T, std::u16string>)
+                return held;
+            else if constexpr (std::same_as<T, char16_t>)
+                return {held};
+            else if constexpr (std::same_as<T, bool>)
+                return held ? u"True" : u"False";
+            else if constexpr (std::same_as<T, DateTime>)
+                return Utf16::FromUtf8(Calendar::Format(held, "MM/dd/yyyy HH:mm:ss"));
+            else if constexpr (std::same_as<T, Decimal>)
+                return Utf16::FromUtf8(held.ToString());
+            else if constexpr (std::floating_point<T>)
+                return Utf16::FromUtf8(RealText(held));
+            else
+                return Utf16::FromUtf8(std::to_string(held));
         },
         value);
 }

@@ -17,7 +17,22 @@ using Value = std::variant<std::monostate, bool, char16_t, int8_t, uint8_t, int1
 
 /// In the order of Value's alternatives, which runs from narrow numbers to wide ones.
 enum class Kind {
-    Null, Boolean, Char, SByte, Byte, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double, Decimal, DateTime, String
+    Null,
+    Boolean,
+    Char,
+    SByte,
+    Byte,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Single,
+    Double,
+    Decimal,
+    DateTime,
+    String
 };
 
 template <class T>

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path DefaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) return fs::path(dataHome) / "zavrik";
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
+        return fs::path(dataHome) / "zavrik";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local/share/zavrik";
 }

@@ -24,13 +24,15 @@ double Logarithm(double a, double newBase) {
 }
 
 double RoundDouble(double value, int digits) {
-    if (digits < 0 || digits > MostDoubleDigits) throw std::range_error("Rounding digits must be between 0 and 15, inclusive.");
+    if (digits < 0 || digits > MostDoubleDigits)
+        throw std::range_error("Rounding digits must be between 0 and 15, inclusive.");
     const double scale = std::pow(10.0, digits);
     return std::abs(value) < 1e16 ? std::nearbyint(value * scale) / scale : value;
 }
 
 Decimal RoundDecimal(const Decimal& value, int digits) {
-    if (digits < 0 || digits > Decimal::MaxScale) throw std::range_error("Rounding digits must be between 0 and 28, inclusive.");
+    if (digits < 0 || digits > Decimal::MaxScale)
+        throw std::range_error("Rounding digits must be between 0 and 28, inclusive.");
     return value.Round(digits);
 }
 
@@ -65,7 +67,8 @@ Kind NamedFunction::RoundingKind(const Value& argument) const {
     if (!IsNumeric(kind)) throw InvalidArgumentTypeException(_text, argument);
     if (!IsInteger(kind)) return std::max(kind, Kind::Double);
     const bool longForm = _text == "Ceiling()" || _text == "Floor()";
-    const std::string opening = longForm ? "The call to " + _text + " is ambiguous for the" : "Ambiguous call to " + _text + " for";
+    const std::string opening =
+        longForm ? "The call to " + _text + " is ambiguous for the" : "Ambiguous call to " + _text + " for";
     throw ParseException(opening + " type '" + TypeName(argument) + "'");
 }
 
@@ -123,7 +126,8 @@ void ExSign::Execute(OutputStack& output, int arguments) const {
 
 void ExLog::Execute(OutputStack& output, int arguments) const {
     if (arguments != 1 && arguments != 2) throw InvalidArgumentCountException(1, 2, Text());
-    output.push_back(arguments == 1 ? std::log(AsDouble(PopOrGet(output))) : std::apply(Logarithm, AsDoubles(PopPair(output))));
+    output.push_back(arguments == 1 ? std::log(AsDouble(PopOrGet(output)))
+                                    : std::apply(Logarithm, AsDoubles(PopPair(output))));
 }
 
 void ExRound::Execute(OutputStack& output, int arguments) const {

@@ -38,7 +38,8 @@ private:
 /// A function of two doubles.
 class RealPairFunction : public NamedFunction {
 public:
-    RealPairFunction(const std::string& name, double (*compute)(double, double)) : NamedFunction(name), _compute(compute) {}
+    RealPairFunction(const std::string& name, double (*compute)(double, double))
+        : NamedFunction(name), _compute(compute) {}
     void Execute(OutputStack& output, int arguments) const override;
 
 private:

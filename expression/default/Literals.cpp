@@ -80,7 +80,8 @@ Value ParseNumber(const std::string& text) {
     } else if constexpr (std::floating_point<T>) {
         // Not from_chars, which refuses a tiny number just as it does a huge one.
         static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
-        const T value = sizeof(T) == sizeof(float) ? strtof_l(text.c_str(), nullptr, plain) : strtod_l(text.c_str(), nullptr, plain);
+        const T value = sizeof(T) == sizeof(float) ? strtof_l(text.c_str(), nullptr, plain)
+                                                   : strtod_l(text.c_str(), nullptr, plain);
         return std::isfinite(value) ? Value(value) : Value();
     } else if constexpr (std::same_as<T, char16_t>) {
         return {};
@@ -178,7 +179,8 @@ int ExString::Match(std::u16string_view expression, PreviousToken, Operand& conv
         } else if (const auto meaning = TakeEscape(next[0], scanner)) {
             text += *meaning;
         } else {
-            throw ParseException("Unrecognized escape character found for '\\" + Utf16::ToUtf8(next) + "' in " + scanner.Whole());
+            throw ParseException("Unrecognized escape character found for '\\" + Utf16::ToUtf8(next) + "' in " +
+                                 scanner.Whole());
         }
     }
     convertedToken = std::move(text);

@@ -21,8 +21,10 @@ Outcome OnNumbers(const Value& left, const Value& right, Compute compute) {
 template <class OnIntegers, class OnOthers>
 Outcome Arithmetic(const Value& left, const Value& right, OnIntegers onIntegers, OnOthers onOthers) {
     return OnNumbers(left, right, [&]<class T>(const T& a, const T& b) -> T {
-        if constexpr (Integer<T>) return static_cast<T>(onIntegers(a, b));
-        else return onOthers(a, b);
+        if constexpr (Integer<T>)
+            return static_cast<T>(onIntegers(a, b));
+        else
+            return onOthers(a, b);
     });
 }
 
@@ -90,8 +92,10 @@ Outcome Divide(const Value& left, const Value& right) {
 
 Outcome Modulo(const Value& left, const Value& right) {
     const auto remainder = []<class T>(const T& a, const T& b) {
-        if constexpr (std::floating_point<T>) return std::fmod(a, b);
-        else return a % b;
+        if constexpr (std::floating_point<T>)
+            return std::fmod(a, b);
+        else
+            return a % b;
     };
     return Arithmetic(left, right, [](__int128 a, __int128 b) { return b == 0 ? a : a % b; }, remainder);
 }
@@ -107,7 +111,9 @@ Outcome NotEquals(const Value& left, const Value& right) {
 }
 
 Outcome RelationalLarger(const Value& left, const Value& right) { return Order(left, right, std::greater()); }
-Outcome RelationalLargerEqual(const Value& left, const Value& right) { return Order(left, right, std::greater_equal()); }
+Outcome RelationalLargerEqual(const Value& left, const Value& right) {
+    return Order(left, right, std::greater_equal());
+}
 Outcome RelationalSmaller(const Value& left, const Value& right) { return Order(left, right, std::less()); }
 Outcome RelationalSmallerEqual(const Value& left, const Value& right) { return Order(left, right, std::less_equal()); }
 
@@ -131,7 +137,9 @@ Outcome Positive(const Value& operand) {
 
 Outcome Negative(const Value& operand) {
     // Meeting an int makes a uint a long, and refuses a ulong.
-    return Arithmetic(0, operand, [](auto a, auto b) { return WrappingSubtract(a, b); }, [](const auto&, const auto& b) { return -b; });
+    return Arithmetic(
+        0, operand, [](auto a, auto b) { return WrappingSubtract(a, b); },
+        [](const auto&, const auto& b) { return -b; });
 }
 
 Outcome Not(const Value& operand) {

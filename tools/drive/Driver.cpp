@@ -23,7 +23,8 @@ constexpr DateTime VirtualStart = sys_days(2024y / March / 13) + 12h;
 
 Json StoredValues() {
     Json stored = Json::object();
-    for (const auto& [key, value] : StoredSettings::All()) std::visit([&](const auto& held) { stored[key] = held; }, value);
+    for (const auto& [key, value] : StoredSettings::All())
+        std::visit([&](const auto& held) { stored[key] = held; }, value);
     return stored;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/graphics/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -46,9 +48,22 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
     return window;
 }
 
+/// Unloading the graphics driver would make its global tables look like leaks to a leak checker.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SDL_GLContext StartGl(SDL_Window* window) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3 is not available");
+    KeepLibrariesLoaded();
     return context;
 }
 

@@ -82,7 +82,8 @@ class FramePacer {
 public:
     /// Waits until the next frame is due, and gives the seconds that it covers.
     double NextFrame() {
-        const auto period = SpanOfSeconds(1.0 / std::clamp(Application::Current().targetFrameRate, 1, HighestFrameRate));
+        const auto period =
+            SpanOfSeconds(1.0 / std::clamp(Application::Current().targetFrameRate, 1, HighestFrameRate));
         const auto before = _frameTime;
         _frameTime += period;
         std::this_thread::sleep_until(_frameTime);

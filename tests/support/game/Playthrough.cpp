@@ -64,7 +64,8 @@ void Playthrough::Drag(Vec2 from, Vec2 to, int frames) {
 bool Playthrough::HasButton(const std::string& name) const { return ButtonPoint(name).has_value(); }
 
 bool Playthrough::Shows(const std::string& text) const {
-    return std::ranges::any_of(UIQueries::VisibleTexts(), [&](const auto& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(UIQueries::VisibleTexts(),
+                               [&](const auto& shown) { return shown.find(text) != shown.npos; });
 }
 
 Json Playthrough::Report() {
@@ -89,5 +90,6 @@ std::vector<std::string> Playthrough::TakeErrors() {
 }
 
 void Playthrough::Shot(const std::string& name) {
-    if (const char* folder = std::getenv("ZAVRIK_SHOTS")) driver->Shoot(std::filesystem::path(folder) / (name + ".png"));
+    if (const char* folder = std::getenv("ZAVRIK_SHOTS"))
+        driver->Shoot(std::filesystem::path(folder) / (name + ".png"));
 }
