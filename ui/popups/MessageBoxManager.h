@@ -1,0 +1,89 @@
+/// The process-wide service that asks short questions and shows short notices above every scene.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/text/ErrorCode.h"
+#include "app/wiring/MessageEvents.h"
+#include "app/wiring/NetworkEvents.h"
+#include "engine/core/ClassWide.h"
+#include "ui/popups/MessageBoxPopup.h"
+
+class Camera;
+class LoadingMessageBoxPopup;
+
+/// An answer is true for OK and false for Cancel. It is cancelled if another question takes its box's place.
+/// Boxes are also asked for on the event bus, with a MessageEvent.
+class MessageBoxManager : public Component {
+public:
+    using MessageBoxType = ::MessageBoxType;
+
+    static constexpr auto Tag = "MessageBoxManager";
+
+    Ref<SceneObject> inputBlocker;  ///< Active while a box with buttons is up.
+    Ref<MessageBoxPopup> simplePopup, twoButtonsPopup;
+    /// Without one of these, its requests are dropped.
+    Ref<EventMessageBoxPopup<RewardInboxMessageEvent>> rewardPopup;
+    Ref<EventMessageBoxPopup<SocialGiftMessageEvent>> socialGiftPopup;
+    Ref<LoadingMessageBoxPopup> loadingPopup;
+    /// With a camera, the boxes move to each new scene's layer "MessageBox".
+    Ref<Camera> _messageBoxCamera;
+    Ref<void> gameFlowController;  ///< Whoever made the manager.
+
+    /// The last one created.
+    static Ref<MessageBoxManager> GetMessageBoxManager() { return *_instance; }
+    /// Tells the player, over the bus, and calls `action` once they have confirmed.
+    static void SceneLoadFailure(const std::string& sceneName, std::function<void()> action);
+
+    /// True while a box with buttons is up.
+    const Property<bool>& PopupShowing() const { return _popupShowing; }
+    bool IsAnswerPending() const;
+    /// Looks once a second of real time.
+    Task<bool> WaitForMessagesToBeComplete();
+
+    Task<bool> ShowSimplePopupAsync(const std::string& text, const std::string& buttonText);
+    void ShowSimplePopup(const std::string& text, const std::string& buttonText);
+    /// `force` makes it wait for the open question instead of replacing it.
+    Task<bool> ShowTwoButtonsPopupAsync(const std::string& text, const std::string& okButtonText,
+                                        const std::string& cancelButtonText, bool force = false);
+    void ShowTwoButtonsPopup(const std::string& text, const std::string& okButtonText,
+                             const std::string& cancelButtonText);
+    Task<bool> ShowRateUsPopupAsync();
+    Task<bool> ShowRemoteUserConflict(bool isLocalConflict);
+    /// For the version file's ServerDisabledReason.
+    template <class Reason>
+    Task<bool> ShowServerDisabledPopup(const Reason& reason) {
+        return ShowSimplePopupAsync(reason.translatedMessage, reason.GetButtonText());
+    }
+    Task<bool> ShowQuitGamePopup(Vex::Errors::ErrorCode::ErrorCodes errorCode);
+    Task<bool> ShowPausePopup();
+
+    /// These three wait until no answer is pending, unless they are forced.
+    Task<> ShowRewardPopup(std::shared_ptr<RewardInboxMessageEvent> reward);
+    Task<> ShowSocialGiftPopup(std::shared_ptr<SocialGiftMessageEvent> reward);
+    Task<> ShowLoadingPopup(std::shared_ptr<LoadingMessageEvent> message, bool forceShow);
+    void ShowReconnectingPopup();
+    void CloseLoadingPopup();
+
+    /// The bus listeners. They let no error out.
+    Task<> HandleNewMessageEvent(std::shared_ptr<MessageEvent> message);
+    void HandleNetworkConnectionEvent(const std::shared_ptr<Lobby::Connection::NetworkConnectionEvent>& event);
+
+    void OnCreate() override;
+
+private:
+    friend class MessageBoxPopup;
+
+    void SetOpen(MessageBoxPopup& box, bool open);
+    void HideQuestionsOtherThan(const MessageBoxPopup& box);
+    Task<> ShowMessage(std::shared_ptr<MessageEvent> message);
+    void FollowScene(const std::string& sceneName);
+
+    static inline ClassWide<Ref<MessageBoxManager>> _instance;
+
+    Property<bool> _popupShowing{false};
+    std::vector<Ref<MessageBoxPopup>> _openBoxes;
+};
