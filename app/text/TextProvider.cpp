@@ -101,7 +101,7 @@ std::string GetShopItemPurchased(const std::string& shopItemName) {
 
 std::string GetOnlineMessage(const std::string& messageKey) { return Translate("OnlineMessage_" + messageKey); }
 
-std::string GetPositivePlayerReinforcementMessage(int messageId) {
+std::string GetPositivePlayerReinforcementMessage(const std::string& messageId) {
     return Translate(fmt::format("Player_Reinforcement_{}", messageId));
 }
 

@@ -29,7 +29,7 @@ std::string GetShopItemComment(const std::string& shopItemName);
 std::string GetShopItemPurchased(const std::string& shopItemName);
 std::string GetOnlineMessage(const std::string& messageKey);
 
-std::string GetPositivePlayerReinforcementMessage(int messageId);
+std::string GetPositivePlayerReinforcementMessage(const std::string& messageId);
 std::string GetPlayerSuccess(int messageId);
 std::string GetTrommelGameWarning(int messageId);
 

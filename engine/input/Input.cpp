@@ -63,6 +63,7 @@ Vec2 PointerPosition() { return State().pointer; }
 
 bool KeyPressed(Key key) { return State().now.pressed.contains(key); }
 bool KeyHeld(Key key) { return State().held.contains(key); }
+bool AnyKeyHeld() { return !State().held.empty(); }
 bool KeyReleased(Key key) { return State().now.released.contains(key); }
 const std::string& TypedText() { return State().now.typed; }
 void SetTyping(bool typing) { State().typing = typing; }

@@ -40,6 +40,7 @@ Vec2 PointerPosition();
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);
+bool AnyKeyHeld();
 /// UTF-8.
 const std::string& TypedText();
 /// While a text field takes the keyboard, Space is no finger.

@@ -13,4 +13,7 @@ inline Vec2 Size() { return {Width, Height}; }
 /// The part that no notch covers: all of it, unless set.
 Rect SafeArea();
 void SetSafeArea(Rect area);
+/// While true, the system's screen saver is held off.
+bool KeepAwake();
+void SetKeepAwake(bool awake);
 }  // namespace Screen
