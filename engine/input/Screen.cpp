@@ -6,7 +6,7 @@ namespace Screen {
 namespace {
 ClassWide<Rect> safeArea{{0, 0, Width, Height}};
 ClassWide<bool> keepAwake;
-}
+}  // namespace
 
 Rect SafeArea() { return *safeArea; }
 void SetSafeArea(Rect area) { safeArea = area; }

@@ -91,8 +91,9 @@ Offsets Swings(int vibrato, float seconds, const std::function<Vec3(int swing, f
 }
 
 Offsets Punches(Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Swings(vibrato, seconds,
-                  [=](int swing, float energy) { return punch * energy * (swing % 2 == 0 ? 1 : -Clamp01(elasticity)); });
+    return Swings(vibrato, seconds, [=](int swing, float energy) {
+        return punch * energy * (swing % 2 == 0 ? 1 : -Clamp01(elasticity));
+    });
 }
 
 }  // namespace

@@ -105,9 +105,8 @@ void MinigameManager::HideUiFromCamera() {
 }
 
 void MinigameManager::DependancyStart() {
-    _gameTimeDisposable = Every(SecondsBetweenTimeChecks, Clock::Real)
-                              .Subscribe([this] { CheckFinishTime(); })
-                              .AlsoEndWith(_sceneTimers);
+    _gameTimeDisposable =
+        Every(SecondsBetweenTimeChecks, Clock::Real).Subscribe([this] { CheckFinishTime(); }).AlsoEndWith(_sceneTimers);
     LetFocusControlTime(false);
     CheckFinishTime();
     StartGame();

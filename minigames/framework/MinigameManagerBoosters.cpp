@@ -58,7 +58,8 @@ bool MinigameManager::TryToSpendBooster(const std::string& boosterShortName) {
     if (!actor || !actor->Count() || actor->Count()->Value() <= 0) return false;
 
     if (_analyticsAggregator) {
-        _analyticsAggregator->GetEvent(std::string(AnalyticsConsts::BOOSTER) + AnalyticsConsts::BONUS_PARTIAL_USED_FIELD)
+        _analyticsAggregator
+            ->GetEvent(std::string(AnalyticsConsts::BOOSTER) + AnalyticsConsts::BONUS_PARTIAL_USED_FIELD)
             .AddParam(AnalyticsConsts::BONUS_NAME, boosterShortName)
             .AddParam(AnalyticsConsts::MINIGAME_TIME, MinigameTimeSinceStarted())
             .AddParam(AnalyticsConsts::LIFE_COUNT, _attemptsLeft.Value())

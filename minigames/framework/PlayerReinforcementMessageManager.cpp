@@ -48,8 +48,9 @@ std::string PlayerReinforcementMessageManager::FillPlaceholders(std::string text
 }
 
 bool PlayerReinforcementMessageManager::Fits(const PlayerReinforcementMessageData::DataEntry& entry, int score) const {
-    const bool isForThisGame = entry.MinigameNames.empty() ||
-                               (_minigameManager && std::ranges::count(entry.MinigameNames, _minigameManager->MinigameKey()) > 0);
+    const bool isForThisGame =
+        entry.MinigameNames.empty() ||
+        (_minigameManager && std::ranges::count(entry.MinigameNames, _minigameManager->MinigameKey()) > 0);
     return isForThisGame && entry.IsScoresMatch(score) && !entry.FriendsRequired;
 }
 

@@ -23,8 +23,8 @@ TEST(Curve, WrapsOutsideItsKeys) {
     const struct {
         WrapMode mode;
         float time, value;
-    } cases[] = {{WrapMode::Clamp, 0, 0},       {WrapMode::Clamp, 9, 10},         {WrapMode::Loop, 3, 10},
-                 {WrapMode::Loop, 3.5f, 2.5f},  {WrapMode::Loop, 0.5f, 7.5f},     {WrapMode::PingPong, 3.5f, 7.5f},
+    } cases[] = {{WrapMode::Clamp, 0, 0},         {WrapMode::Clamp, 9, 10},     {WrapMode::Loop, 3, 10},
+                 {WrapMode::Loop, 3.5f, 2.5f},    {WrapMode::Loop, 0.5f, 7.5f}, {WrapMode::PingPong, 3.5f, 7.5f},
                  {WrapMode::PingPong, 0.5f, 2.5f}};
     for (const auto& [mode, time, value] : cases) EXPECT_FLOAT_EQ(ramp.Wrapped(mode).Evaluate(time), value) << time;
 

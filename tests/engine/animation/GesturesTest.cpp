@@ -10,9 +10,12 @@ TEST_F(GesturesTest, EachFingerStartsIsHeldAndEnds) {
     std::vector<std::string> seen;
     const Lifetime lifetime;
     const auto record = [&](const Observable<Gesture>& event, const char* name) {
-        event.Subscribe([&seen, name](const Gesture& gesture) {
-            seen.push_back(fmt::format("{} {} at {} by {}", name, gesture.finger, gesture.position.x, gesture.delta.x));
-        }).AddTo(lifetime);
+        event
+            .Subscribe([&seen, name](const Gesture& gesture) {
+                seen.push_back(
+                    fmt::format("{} {} at {} by {}", name, gesture.finger, gesture.position.x, gesture.delta.x));
+            })
+            .AddTo(lifetime);
     };
     record(Gestures::TouchStart(), "start");
     record(Gestures::TouchHeld(), "held");

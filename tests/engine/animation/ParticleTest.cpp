@@ -51,11 +51,12 @@ TEST_F(ParticleTest, AStreamObeysItsSwitchesAndItsLimit) {
 
 TEST_F(ParticleTest, AFastJetIsEvenlySpacedInTheWorldAndKeepsWhatIsWrittenToIt) {
     effect.SetPosition({5, 0, 0}).SetEulerAngles({0, 90, 0});
-    auto& jet = AddParticles(
-        effect, "Jet", {.worldSpace = true, .rate = 200, .shape = EmitterShape::Cone(0, 0, Axis::Forward), .speed = 60});
+    auto& jet =
+        AddParticles(effect, "Jet",
+                     {.worldSpace = true, .rate = 200, .shape = EmitterShape::Cone(0, 0, Axis::Forward), .speed = 60});
     Step(10);
     ASSERT_GT(jet.ParticleCount(), 30);
-    for (int index = 0; Particle& particle : jet.Particles()) {
+    for (int index = 0; Particle & particle : jet.Particles()) {
         const float walked = (particle.startLifetime - particle.remainingLifetime) * 60;
         EXPECT_NEAR(walked, 10 - 0.3f * static_cast<float>(++index), 0.01f);
         EXPECT_THAT(particle.position, IsAbout({5 + walked, 0, 0}));
