@@ -52,6 +52,20 @@ void Pad(Piece& piece, const Piece& other) {
     }
 }
 
+/// Bullet lets a new point replace an old one close by. Among points of one test, it is the deeper that must stay.
+struct KeepDeepest : btManifoldResult {
+    using btManifoldResult::btManifoldResult;
+
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar separation) override {
+        for (int i = 0; i < m_manifoldPtr->getNumContacts(); ++i) {
+            const btManifoldPoint& known = m_manifoldPtr->getContactPoint(i);
+            const bool close = known.m_positionWorldOnB.distance(point) < 2 * kContactGap;
+            if (close && known.getLifeTime() == 0 && known.getDistance() < separation) return;
+        }
+        btManifoldResult::addContactPoint(normal, point, separation);
+    }
+};
+
 /// Bullet's contact algorithm for two pieces, with the points that it has gathered.
 class Test {
 public:
@@ -97,7 +111,7 @@ private:
         const btCollisionObjectWrapper second(nullptr, _second.Form(), _second.object, secondPlacement, -1, -1);
         if (!_algorithm) _algorithm = _dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
 
-        btManifoldResult result(&first, &second);
+        KeepDeepest result(&first, &second);
         _algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
         _manifolds.resize(0);
         _algorithm->getAllContactManifolds(_manifolds);
