@@ -32,7 +32,8 @@ Button& BlankButton(SceneObject& parent, std::string name, const Place& place, C
     const float scale = std::min(ground.Layout().Height() / FullButtonHeight, 1.0f);
     ground.SetBorderScale(scale);
     Picture(ground.Object(), "Gloss", ShapeSprite("button_gloss")).SetBorderScale(scale);
-    Node(ground.Object(), "Face", Fill({.left = 30 * scale, .right = 30 * scale, .top = 5 * scale, .bottom = 33 * scale}));
+    Node(ground.Object(), "Face",
+         Fill({.left = 30 * scale, .right = 30 * scale, .top = 5 * scale, .bottom = 33 * scale}));
     return Pressable(ground);
 }
 

@@ -58,6 +58,6 @@ Text& Label(SceneObject& parent, std::string name, const Words& words, const Let
 void Letter(Text& label, const Words& words, const Lettering& style);
 /// Lettering in the 3D scene, `size` world units to the font size, fitted into `box` if that is given.
 WorldText& WorldLabel(SceneObject& parent, std::string name, const Words& words, const Lettering& style, float size,
-                Vec3 position = {}, Vec2 box = {});
+                      Vec3 position = {}, Vec2 box = {});
 
 }  // namespace kit

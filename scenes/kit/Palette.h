@@ -13,9 +13,9 @@ inline constexpr Color White = Color::White;
 inline constexpr Color Cream = Color::Hex(0xFFF6E0);  ///< Panels.
 inline constexpr Color Sand = Color::Hex(0xF6DFB4);   ///< Hollows in panels.
 
-inline constexpr Color Green = Color::Hex(0x6BE030);  ///< The action to take.
-inline constexpr Color Blue = Color::Hex(0x38B2FF);   ///< Other actions.
-inline constexpr Color Red = Color::Hex(0xFF5262);    ///< Leaving, closing, danger.
+inline constexpr Color Green = Color::Hex(0x6BE030);   ///< The action to take.
+inline constexpr Color Blue = Color::Hex(0x38B2FF);    ///< Other actions.
+inline constexpr Color Red = Color::Hex(0xFF5262);     ///< Leaving, closing, danger.
 inline constexpr Color Yellow = Color::Hex(0xFFD22E);  ///< Scores and prizes.
 inline constexpr Color Orange = Color::Hex(0xFF962A);
 inline constexpr Color Pink = Color::Hex(0xFF66B5);

@@ -27,7 +27,8 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
         frame.title = Ribbon(panel, *look.title, TopBand(RibbonHeight, -RibbonRise, sides), look.ribbon);
     }
     if (look.closeButton) {
-        frame.close = IconButton(panel, "Close", "close", TopRight(Vec2(CloseSize), Vec2(-CloseSize / 3)), Palette::Red);
+        frame.close =
+            IconButton(panel, "Close", "close", TopRight(Vec2(CloseSize), Vec2(-CloseSize / 3)), Palette::Red);
     }
     return frame;
 }

@@ -77,7 +77,8 @@ Text& Ribbon(SceneObject& parent, const Words& title, const Place& place, Color 
     Image& cloth = Picture(parent, "Ribbon", ShapeSprite("ribbon"), place, color);
     const float height = cloth.Layout().Height();
     cloth.SetBorderScale(height / cloth.GetSprite()->Size().y);
-    const Padding margins{.left = 0.55f * height, .right = 0.55f * height, .top = 0.04f * height, .bottom = 0.3f * height};
+    const Padding margins{
+        .left = 0.55f * height, .right = 0.55f * height, .top = 0.04f * height, .bottom = 0.3f * height};
     return Label(cloth.Object(), "Title", title, Style::Title.Sized(0.46f * height), Fill(margins));
 }
 

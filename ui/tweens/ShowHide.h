@@ -21,9 +21,13 @@ public:
     /// A tween of any kind, for the caller to aim and fill in.
     template <class Tween>
     Tween& Add(float seconds, float delay = 0) {
-        auto& tween = _animation.Object().AddComponent<Tween>();
-        Schedule(tween, seconds, delay);
-        return tween;
+        Tween* tween = nullptr;
+        // Woken before it is stopped, it would apply its begin state to the owner.
+        Assemble([&] {
+            tween = &_animation.Object().AddComponent<Tween>();
+            Schedule(*tween, seconds, delay);
+        });
+        return *tween;
     }
 
     MBTweenAnimation& Animation() const { return _animation; }
