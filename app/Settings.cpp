@@ -23,6 +23,7 @@ constexpr TextSetting TextSettings[] = {
     {"homeScene", &Settings::homeScene},
     {"versionFileHost", &Settings::versionFileHost, Kind::Host},
     {"scoreKey", &Settings::scoreKey, Kind::Key},
+    {"debugHostPattern", &Settings::debugHostPattern},
     {"supportDeskHost", &Settings::supportDeskHost, Kind::Host},
     {"remoteParametersFile", &Settings::remoteParametersFile},
     {"cdnBaseUrl", &Settings::cdnBaseUrl, Kind::BaseUrl},

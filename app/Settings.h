@@ -14,6 +14,8 @@ struct Settings {
     std::string versionFileHost;
     /// 32 bytes as Base64, shared with the game server.
     std::string scoreKey;
+    /// The game server's host for a test environment, whose name takes the place of "{0}".
+    std::string debugHostPattern;
     /// Scheme and host of the support desk.
     std::string supportDeskHost;
     /// A JSON file that stands in for the remote-parameter service. Relative to the settings file.

@@ -15,6 +15,7 @@ class Unit:
     declaration: list
     bodies: list = field(default_factory=list)
     body_includes: list = field(default_factory=list)
+    epilogue: list = field(default_factory=list)  # Lines of the header that follow its namespace.
 
 
 def upper_first(name):
@@ -48,5 +49,5 @@ def source_text(includes, lines, preamble=()):
     return "\n".join([NOTICE, *preamble, "", *directives, "", *body, ""])
 
 
-def header_text(includes, lines):
-    return source_text(includes, lines, preamble=["#pragma once"])
+def header_text(unit):
+    return "\n".join([source_text(unit.includes, unit.declaration, preamble=["#pragma once"]), *unit.epilogue])

@@ -1,6 +1,6 @@
 """The rules that turn a schema definition into a record, an input object, a builder or an observable wrapper."""
 
-from cpp import Unit, braces, class_lines, comment, header_of, indent, upper_first
+from cpp import NAMESPACE, Unit, braces, class_lines, comment, header_of, indent, upper_first
 from sdl import SchemaError
 
 SCALARS = {
@@ -178,7 +178,7 @@ class Families:
                 continue
             if field.is_list:
                 observable = f"ObservableList<{self.item_type(field)}>"
-                copies.append(f"ReactiveHelper::SyncCollection({held}, from->{member});")
+                copies.append(f"Algorithms::ReactiveHelper::SyncCollection({held}, from->{member});")
             else:
                 observable = f"Property<{self.record_type(field)}>"
                 copies.append(f"{held}.Set(from->{member});")
@@ -200,7 +200,7 @@ class Families:
             bodies=[f"{name}::{name}() = default;", f"{name}::~{name}() = default;", ""]
             + braces(f"void {name}::{copy}", ["if (!from) return;", *copies])
             + braces(f"void {name}::Dispose()", disposals),
-            body_includes=["app/helpers/ReactiveHelper.h"],
+            body_includes=["app/util/ReactiveHelper.h"],
         )
 
 
@@ -222,4 +222,5 @@ def names(objects, inputs):
     for name in (definition.name for definition in objects):
         lines += [f"struct {name};", f"class {name}QueryBuilder;", f"class {name}Reactive;"]
         lines += [f"using {name}Ptr = std::shared_ptr<const {name}>;", ""]
-    return Unit("Names", ["<memory>"], [*lines, *(f"struct {definition.name};" for definition in inputs), ""])
+    lines += [*(f"struct {definition.name};" for definition in inputs), ""]
+    return Unit("Names", ["<memory>"], lines, epilogue=[f"namespace Schema = {NAMESPACE};", ""])

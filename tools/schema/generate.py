@@ -26,7 +26,7 @@ def generate(definitions):
 
     files = {}
     for unit in [families.enumerations(enums), families.names(objects, inputs), *sum(sources.values(), [])]:
-        files[f"{unit.name}.h"] = cpp.header_text(unit.includes, unit.declaration)
+        files[f"{unit.name}.h"] = cpp.header_text(unit)
     for name, units in sources.items():
         includes = [path for unit in units for path in (cpp.header_of(unit.name), *unit.body_includes)]
         files[f"{name}.cpp"] = cpp.source_text(includes, [line for unit in units for line in unit.bodies])

@@ -1,0 +1,19 @@
+/// Brings the keys of the server's configuration to one spelling, so that they can be compared.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Lobby::Model::Generated {
+
+namespace ConfigurationFix {
+
+/// The text with its first character in upper case.
+std::string UpperFirst(std::string_view text);
+
+/// "city_smash", "CITY_SMASH" and "citySmash" all become "CitySmash".
+std::string UnderscoreToCamelCase(std::string_view name);
+
+}  // namespace ConfigurationFix
+
+}  // namespace Lobby::Model::Generated
