@@ -1,6 +1,5 @@
 #include "server/connection/ChannelWebsocketFactory.h"
 
-
 namespace Lobby::Connection {
 
 std::unique_ptr<IChannelWebsocket> ChannelWebsocketFactory::Build(ChannelWebsocketConfiguration configuration) {

@@ -1,6 +1,5 @@
 #include "server/connection/INetworkConnection.h"
 
-
 namespace Lobby::Connection {
 
 namespace {

@@ -16,7 +16,8 @@ public:
     template <class T>
     Task<HttpTransport::Result<T>> PerformTypedQuery(const GraphQlQueryBuilder& builder, CancellationToken token,
                                                      bool useRootObject = false) {
-        const HttpTransport::Request request{.type = HttpTransport::RequestType::Query, .read = &HttpTransport::Read<T>};
+        const HttpTransport::Request request{.type = HttpTransport::RequestType::Query,
+                                             .read = &HttpTransport::Read<T>};
         return HttpTransport::As<T>(PerformTypedRequest(request, builder, useRootObject, token));
     }
 
@@ -28,8 +29,7 @@ public:
     }
 
     /// The events of the builder's first field. All subscribers of a field share one stream.
-    virtual Observable<Schema::SocketEventPtr> Subscribe(
-        const Schema::RootSubscriptionTypeQueryBuilder& builder) = 0;
+    virtual Observable<Schema::SocketEventPtr> Subscribe(const Schema::RootSubscriptionTypeQueryBuilder& builder) = 0;
 
     /// Sets what is done about a request that has run for too long.
     virtual void SetCancellationCallback(std::function<void()> action) = 0;

@@ -29,8 +29,7 @@ public:
     Task<bool> WaitForWebsocket(CancellationToken token = {});
 
     /// Without a socket connection the stream stays silent.
-    Observable<Schema::SocketEventPtr> Subscribe(
-        const Schema::RootSubscriptionTypeQueryBuilder& builder) override;
+    Observable<Schema::SocketEventPtr> Subscribe(const Schema::RootSubscriptionTypeQueryBuilder& builder) override;
     void SetCancellationCallback(std::function<void()> action) override;
     void CancelRunningRequest() override;
 

@@ -8,8 +8,6 @@
 
 namespace Lobby::Connection {
 
-
-
 /// A request that fails, is cancelled or times out gives the operation's failure value: an empty value, or true
 /// where the result is called "failed".
 class ServerProtocol : public IDisposable, public Tracked {
@@ -74,8 +72,9 @@ public:
     /// Gives "failed", also when the server declines the link.
     Task<bool> UseReferralLink(const std::string& referrerId);
     /// Gives "failed", also when the server declines the link.
-    Task<bool> UseSmartLink(DateTime expirationDateTime, int maxUses, const std::optional<Schema::BalanceParams>& reward,
-                            const std::string& uniqKey, const std::string& channelId);
+    Task<bool> UseSmartLink(DateTime expirationDateTime, int maxUses,
+                            const std::optional<Schema::BalanceParams>& reward, const std::string& uniqKey,
+                            const std::string& channelId);
 
     // Wallet, wheels and store
 

@@ -23,8 +23,8 @@ Task<std::string> ServerResolver::ResolveServerPrefix() { co_return "prod"; }
 
 Task<std::shared_ptr<ServerInfo>> ServerResolver::ResolveUrl(bool pFallbackToMajor) {
     const std::string prefix = co_await ResolveServerPrefix();
-    const HttpResponse response =
-        co_await Http::Send({.url = FetchCorrectUrlVersion(prefix, pFallbackToMajor), .timeoutSeconds = TimeoutSeconds});
+    const HttpResponse response = co_await Http::Send(
+        {.url = FetchCorrectUrlVersion(prefix, pFallbackToMajor), .timeoutSeconds = TimeoutSeconds});
     co_return response.IsNetworkError() ? nullptr : ServerInfo::Parse(response.body);
 }
 

@@ -54,8 +54,7 @@ void WebSocketConnection::CheckConnection() {
     if (!_socket) Connect();
 }
 
-Observable<SocketEventPtr> WebSocketConnection::Subscribe(
-    const Schema::RootSubscriptionTypeQueryBuilder& builder) {
+Observable<SocketEventPtr> WebSocketConnection::Subscribe(const Schema::RootSubscriptionTypeQueryBuilder& builder) {
     const std::string text = builder.Build(Formatting::None, 1, 2);
     auto& stream = _activeSubscriptions[builder.FirstCriteria()];
     if (!stream) {

@@ -30,8 +30,7 @@ public:
     void CheckConnection();
 
     /// The events of the builder's first field. A field that has a stream already keeps it, and its selection.
-    Observable<Schema::SocketEventPtr> Subscribe(
-        const Schema::RootSubscriptionTypeQueryBuilder& builder);
+    Observable<Schema::SocketEventPtr> Subscribe(const Schema::RootSubscriptionTypeQueryBuilder& builder);
 
     void Dispose() override;
 

@@ -1,6 +1,5 @@
 #include "server/model/ChallengeReactive.h"
 
-
 namespace Lobby::Model::Generated {
 
 namespace {

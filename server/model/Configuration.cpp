@@ -1,6 +1,5 @@
 #include "server/model/Configuration.h"
 
-
 namespace Lobby::Model::Generated {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "server/model/InboxMilestone.h"
 
-
 namespace Lobby::Model::Generated {
 
 std::string InboxMilestone::GetMilestoneRuleType() const {

@@ -1,6 +1,5 @@
 #include "server/model/RootQueryTypeQueryBuilder.h"
 
-
 namespace Lobby::Model::Generated {
 
 RootQueryTypeQueryBuilder& RootQueryTypeQueryBuilder::WithAllRouletteLots(

@@ -53,7 +53,8 @@ TEST_F(HttpTransportTest, JudgesTheBodyAndNotTheStatus) {
 
 TEST_F(HttpTransportTest, KeepsTheRestOfAnErrorWhoseCodeIsAWord) {
     const auto result = Ask(R"({"errors": [{"code": "denied", "message": "m", "details": {"hash": 1},
-                                            "locations": [{"line": 2, "column": 3}], "path": ["a", 0]}]})", "a");
+                                            "locations": [{"line": 2, "column": 3}], "path": ["a", 0]}]})",
+                            "a");
     const HttpTransport::Error expected{0, Json{{"hash", 1}}, "m", {{.Column = 3, .Line = 2}}, Json{"a", 0}};
     EXPECT_EQ(result.Errors.at(0), expected);
 }

@@ -77,8 +77,8 @@ TEST_F(NetworkConnectionTest, ACodedErrorIsLoggedAndItsDisconnectionTakenBack) {
     AnswerWith(R"({"errors": [{"message": "m", "code": 7, "details": {"hash": "h"}}]})", 3);
     EXPECT_EQ(Finish(Buy()).Errors.at(0).Code, 7);
 
-    const std::vector<std::string> details{"****Error Details******", "Error:  m:(7)", "      Details:",
-                                           "      hash:h", "*****End Error Details*****"};
+    const std::vector<std::string> details{"****Error Details******", "Error:  m:(7)", "      Details:", "      hash:h",
+                                           "*****End Error Details*****"};
     std::vector<std::string> expected = details;
     expected.push_back("HandleNetworkError: ");
     expected.insert(expected.end(), details.begin(), details.end());

@@ -39,8 +39,11 @@ TEST_F(ServerInfoTest, RejectsBrokenFilesAndDropsAddressesThatLeaveTheWeb) {
 
 TEST_F(ServerInfoTest, TranslatesTheNotice) {
     const std::pair<const char*, std::string> cases[] = {
-        {"maintenance", "Maintenance"}, {"1", "Update"}, {"NOTIFICATION", "Notification"},
-        {"4", "Invalid"},               {"", "Invalid"},
+        {"maintenance", "Maintenance"},
+        {"1", "Update"},
+        {"NOTIFICATION", "Notification"},
+        {"4", "Invalid"},
+        {"", "Invalid"},
     };
     std::map<int32_t, std::string> hashes;
     for (const auto& [text, name] : cases) {
