@@ -10,4 +10,6 @@ struct Application {
     bool verticalSync = true;
     /// When false, a phone suspends the game while another app is in front. A window is always kept alive.
     bool runInBackground = true;
+    /// False for a tool that only shows a scene.
+    bool isPlaying = true;
 };

@@ -11,9 +11,6 @@
 
 namespace {
 
-/// A finger that strays less than this from where it came down is still tapping. In pixels.
-constexpr float DragThreshold = 10;
-
 template <class Handler>
 Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
     while (object && !detail::HasEnabled<Handler>(*object)) object = object->Parent();
@@ -90,7 +87,7 @@ void EventSystem::Follow(const Touch& touch) {
 void EventSystem::Drag(Finger& finger) {
     PointerEvent& event = finger.event;
     if (!event.dragging) {
-        if (!finger.dragTarget || glm::distance(event.position, event.pressPosition) < DragThreshold) return;
+        if (!finger.dragTarget || glm::distance(event.position, event.pressPosition) < Current().pixelDragThreshold) return;
         event.dragging = true;
         Send(finger.dragTarget, &IDragHandler::OnBeginDrag, event);
         if (finger.pressTarget != finger.dragTarget) {

@@ -10,6 +10,9 @@ struct Touch;
 /// Turns touches into the pointer events of UI objects, before the updates of each frame.
 class EventSystem : public System {
 public:
+    /// A finger that strays less than this from where it came down is still tapping.
+    int pixelDragThreshold = 10;
+
     static EventSystem& Current();
 
     bool IsEnabled() const { return _enabled; }

@@ -38,7 +38,7 @@ Language ParseTitle(std::string_view title) {
 }  // namespace
 
 std::string LanguageSource::ImportCsv(std::string_view csv, char separator) {
-    const auto rows = ParseCsv(csv, separator);
+    const auto rows = ParseCsv(Strings::Replace(Strings::Replace(csv, "\r\n", "\n"), "\r", "\n"), separator);
     if (!rows) return OpenQuote;
     if (rows->empty() || !HasTitle(rows->front(), 0, "Key")) return BadHeader;
 

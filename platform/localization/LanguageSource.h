@@ -18,6 +18,7 @@ class LanguageSource {
 public:
     /// Merges a sheet in: its terms are added or updated, all others stay. The header is "Key", optionally "Type"
     /// and "Desc", then one title such as "English [en]" per language.
+    /// Line ends of any kind are read as "\n".
     /// Gives the empty text, or what is wrong with the sheet; a refused sheet changes nothing.
     std::string ImportCsv(std::string_view csv, char separator = ',');
 
