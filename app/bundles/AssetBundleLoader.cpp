@@ -133,7 +133,8 @@ Task<bool> AssetBundleLoader::LoadBundlesForScene(std::string sceneName) {
 
     nextBundlesToUnload.clear();
     for (const Record& record : assetBundles) {
-        if (record->Is(Loaded) && !IsIn(needed, record) && !HoldsAtlases(*record)) nextBundlesToUnload.push_back(record);
+        if (record->Is(Loaded) && !IsIn(needed, record) && !HoldsAtlases(*record))
+            nextBundlesToUnload.push_back(record);
     }
 
     bool allLoaded = true;
@@ -204,6 +205,7 @@ bool AssetBundleLoader::HasFile(const std::string& name) const {
 
 std::vector<AssetBundleLoader::Record> AssetBundleLoader::BundlesContaining(std::string_view part) const {
     std::vector<Record> found;
-    std::ranges::copy_if(assetBundles, std::back_inserter(found), [&](const Record& it) { return it->NameContains(part); });
+    std::ranges::copy_if(assetBundles, std::back_inserter(found),
+                         [&](const Record& it) { return it->NameContains(part); });
     return found;
 }

@@ -92,7 +92,9 @@ RoutineHandle AssetBundleLoader::StartDownloading() {
     return _downloadRoutines.emplace_back(StartRoutine(ProcessCDNDownload_corr()));
 }
 
-bool AssetBundleLoader::IsDownloading() const { return std::ranges::any_of(_downloadRoutines, &RoutineHandle::IsRunning); }
+bool AssetBundleLoader::IsDownloading() const {
+    return std::ranges::any_of(_downloadRoutines, &RoutineHandle::IsRunning);
+}
 
 Routine AssetBundleLoader::ProcessCDNDownload_corr() {
     while (!bundleDownloadQueue.empty()) {

@@ -9,7 +9,9 @@ std::optional<BundleManifest> ParseBundleManifest(std::string_view json) {
     const auto tree = ParseJson(json);
     if (!tree || !tree->is_object()) return std::nullopt;
 
-    const auto isName = [](const Json& value) { return value.is_string() && IsSafeBundleName(value.get<std::string>()); };
+    const auto isName = [](const Json& value) {
+        return value.is_string() && IsSafeBundleName(value.get<std::string>());
+    };
     BundleManifest manifest;
     for (const auto& [name, dependencies] : tree->items()) {
         if (!IsSafeBundleName(name) || !dependencies.is_array()) return std::nullopt;

@@ -9,7 +9,9 @@
 void FPSCounter::OnCreate() {
     if (_messageBoxCamera) {
         constexpr double SettleSeconds = 1.5;
-        Scenes::Loaded().Subscribe([this] { CallAfter(SettleSeconds, [this] { LimitMessageBoxCamera(); }); }).AddTo(*this);
+        Scenes::Loaded()
+            .Subscribe([this] { CallAfter(SettleSeconds, [this] { LimitMessageBoxCamera(); }); })
+            .AddTo(*this);
     }
     if (*addToDeveloperMenu) (*addToDeveloperMenu)(*this);
 }

@@ -73,7 +73,8 @@ Task<> LoadingManager::LoadScene(std::string sceneName, LoadingViewDataPtr loadi
     co_await turn.Comes();
 
     const bool isLobby = sceneName == DefaultSceneName;
-    if (_soundManager && !isLobby && sceneName != BundleLoaderSceneName) _soundManager->StopSound(SoundsEnum::lobby_music);
+    if (_soundManager && !isLobby && sceneName != BundleLoaderSceneName)
+        _soundManager->StopSound(SoundsEnum::lobby_music);
     _previousSceneName.Set(_currentSceneName.Value());
     _currentSceneName.Set(sceneName);
 

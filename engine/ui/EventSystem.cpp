@@ -87,7 +87,8 @@ void EventSystem::Follow(const Touch& touch) {
 void EventSystem::Drag(Finger& finger) {
     PointerEvent& event = finger.event;
     if (!event.dragging) {
-        if (!finger.dragTarget || glm::distance(event.position, event.pressPosition) < Current().pixelDragThreshold) return;
+        if (!finger.dragTarget || glm::distance(event.position, event.pressPosition) < Current().pixelDragThreshold)
+            return;
         event.dragging = true;
         Send(finger.dragTarget, &IDragHandler::OnBeginDrag, event);
         if (finger.pressTarget != finger.dragTarget) {
