@@ -64,8 +64,8 @@ Model Neck(const GooseLook& look) {
     neck.Tube({{{0, -0.12f, -0.04f}, 0.27f},
                {{0, 0.12f, 0.05f}, 0.2f},
                {{0, 0.34f, 0.06f}, 0.15f},
-               {{0, 0.56f, 0.03f}, 0.135f},
-               {{0, 0.8f, 0.06f}, 0.15f}},
+               {{0, 0.64f, 0}, 0.125f},
+               {{0, 0.94f, 0.05f}, 0.145f}},
               look.feathers, 8);
     neck.Torus(0.18f, 0.07f, look.scarf, 8, 5).Scale(1, 1.25f, 1).Turn(8, 0, 0).At(0, 0.25f, 0.06f);
     return neck;

@@ -17,7 +17,7 @@ namespace GooseModel {
 // Where each joint sits in the part that carries it. Wing and leg are the right ones; the left ones mirror them.
 inline constexpr Vec3 BodyJoint{0, 0.78f, 0};
 inline constexpr Vec3 NeckJoint{0, 0.14f, 0.34f};
-inline constexpr Vec3 HeadJoint{0, 0.78f, 0.08f};
+inline constexpr Vec3 HeadJoint{0, 0.92f, 0.08f};
 inline constexpr Vec3 JawJoint{0, 0, 0.2f};
 inline constexpr Vec3 EyesJoint{0, 0.14f, 0.13f};
 inline constexpr Vec3 ScarfJoint{0, 0.25f, -0.12f};

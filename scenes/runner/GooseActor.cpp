@@ -45,7 +45,7 @@ void AddStandIns(SceneObject& goose) {
     }
     Model burnt;
     burnt.Add(GooseModel::Whole({Palette::Charcoal, Palette::Ink, Palette::Brown, Palette::Cocoa}));
-    burnt.Sphere(0.1f, Palette::White, 6).Glow().At(0.19f, 1.86f, 0.56f).MirrorX();
+    burnt.Sphere(0.1f, Palette::White, 6).Glow().At(0.19f, 2, 0.56f).MirrorX();
     AddModel(goose, "Burnt", burnt).SetActive(false);
     AddModel(goose, "Skeleton", GooseModel::Skeleton()).SetActive(false);
     AddModel(goose, "Sparks", Sparks(), {0, 1, 0}).SetActive(false);
@@ -73,8 +73,8 @@ Clip Crushed() {
                        {0.62f, {1.35f, 0.2f, 1.3f}, Ease::OutQuad},
                        {0.85f, {1.5f, 0.07f, 1.4f}, Ease::OutBounce}})
         .Move(All, Vec3(0, 0.03f, 0))
-        .Turn(Neck, Vec3(65, 0, 0))
-        .Turn(Head, Vec3(-20, 0, 80))
+        .Turn(Neck, Vec3(75, 0, 0))
+        .Turn(Head, Vec3(0, 80, 0))
         .Turn(Jaw, Vec3(30, 0, 0))
         .Turn(RightLeg, Vec3(50, 0, 60))
         .Turn(LeftLeg, Vec3(50, 0, -60));

@@ -9,10 +9,6 @@
 
 #include "engine/graphics/gl/GlPainter.h"
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
@@ -67,6 +63,17 @@ SDL_GLContext StartGl(SDL_Window* window) {
     return context;
 }
 
+/// The GL driver holds a few blocks for good. Were it unloaded with the window, a leak checker would count them lost.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            const std::string_view path = library->dlpi_name;
+            if (path.ends_with("_dri.so")) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 /// The largest size of the picture's shape that fits the room.
 Vec2 Fit(Vec2 picture, Vec2 room) {
     return glm::max(glm::round(picture * std::min(room.x / picture.x, room.y / picture.y)), 1.0f);
@@ -93,12 +100,9 @@ struct Window::Backend {
     std::optional<GlTarget> target;
 };
 
-Window::Window(Kind kind, const std::string& title, Vec2 size) : _kind(kind), _pictureSize(size) {
-#if __has_feature(address_sanitizer)
-    // The GL driver keeps a few blocks from its start for good, and they look lost once it is unloaded.
-    const __lsan::ScopedDisabler ignoreTheDriversBlocks;
-#endif
-    _backend = std::make_unique<Backend>(kind, title, size);
+Window::Window(Kind kind, const std::string& title, Vec2 size)
+    : _kind(kind), _pictureSize(size), _backend(std::make_unique<Backend>(kind, title, size)) {
+    KeepDriverLoaded();
     if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
 }
 

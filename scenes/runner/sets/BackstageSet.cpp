@@ -37,14 +37,18 @@ Model Floor() {
 
 Model Backdrop() {
     Model wall;
-    PaintBand(wall, -0.1f, BackdropHeight, Shade(Brick, 0.3f)).Gradient(Plum);
+    PaintBand(wall, -0.1f, BackdropHeight, Shade(Brick, 0.1f)).Gradient(Plum);
     for (int brick = 0; brick < 60; ++brick) {
-        wall.Quad({1.1f, 0.42f}, Shade(Brick, 0.05f + 0.15f * Scatter(brick, 2)))
+        wall.Quad({1.1f, 0.42f}, Tint(Brick, 0.2f * Scatter(brick, 2)))
             .At(1 + 30 * Scatter(brick), 0.5f + 0.55f * std::floor(12 * Scatter(brick, 1)), -0.03f);
     }
     Model drape;
-    drape.Cylinder(0.55f, BackdropHeight, Violet, 6).Gradient(Plum).On(0, 0, 0).Repeat(8, {0.95f, 0, 0});
-    drape.Cylinder(0.58f, 0.3f, Gold, 6).On(0, 0.25f, 0).Repeat(8, {0.95f, 0, 0});
+    drape.Cylinder(0.5f, BackdropHeight, Violet, 6).Gradient(Plum).On(0, 0, 0).Repeat(4, {2, 0, 0});
+    drape.Cylinder(0.5f, BackdropHeight, Lerp(Violet, Lilac, 0.5f), 6)
+        .Gradient(Violet)
+        .On(1, 0, 0)
+        .Repeat(4, {2, 0, 0});
+    drape.Cylinder(0.54f, 0.3f, Gold, 6).On(0, 0.25f, 0).Repeat(8, {1, 0, 0});
     wall.Add(drape).At(1, 0, -0.2f).Repeat(2, {16, 0, 0});
 
     Model door;

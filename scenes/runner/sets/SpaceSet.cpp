@@ -51,14 +51,13 @@ Model Backdrop() {
             .Scale(1, 1, 0.35f)
             .On(2 + 4.0f * peak, -0.1f, -0.1f);
     }
-    wall.Sphere(1.7f, Coral, 12).Gradient(Yellow).Glow().Scale(1, 1, 0.4f).At(8, 5.6f, -0.5f);
-    wall.Torus(2.8f, 0.3f, Cream, 16, 3).Glow().Scale(1, 0.3f, 0.45f).Turn(-12, 0, 18).At(8, 5.6f, -0.5f);
+    wall.Sphere(1.5f, Coral, 12).Gradient(Yellow).Glow().At(8, 5.6f, -2);
+    wall.Torus(2.8f, 0.3f, Cream, 16, 3).Glow().Scale(0.9f, 0.3f, 0.9f).Turn(-12, 0, 18).At(8, 5.6f, -2);
     wall.Sphere(1.5f, Blue, 12)
         .Paint([](Vec3 at, Vec3, Color sea) {
             return std::sin(at.x * 2.6f) + std::sin(at.y * 3 + at.z) > 0.4f ? Green : sea;
         })
-        .Scale(1, 1, 0.6f)
-        .At(24, 6, -0.5f);
+        .At(24, 6, -1.4f);
     wall.Sphere(0.6f, Pink, 8).At(17, 4.4f, -0.4f);
     return wall;
 }
@@ -123,8 +122,10 @@ Model Flag() {
     Model flag;
     flag.Dome(0.45f, Lilac, 6).Scale(1, 0.5f, 1);
     flag.Cylinder(0.05f, 2.8f, Cloud, 4).On(0, 0, 0);
-    flag.Box({1.4f, 0.9f, 0.04f}, Red).At(0.72f, 2.3f, 0);
-    flag.Cutout(Model::StarOutline(0.32f, 0.14f), Yellow).Glow().At(0.72f, 2.3f, -0.04f);
+    flag.Box({1.4f, 0.9f, 0.04f}, White).At(0.72f, 2.3f, 0);
+    flag.Cutout({{0, -0.3f}, {-0.34f, 0.22f}, {-0.14f, 0.16f}, {0, 0.34f}, {0.14f, 0.16f}, {0.34f, 0.22f}}, Orange)
+        .Glow()
+        .At(0.72f, 2.3f, -0.04f);  // A webbed footprint.
     return flag;
 }
 

@@ -149,10 +149,14 @@ Model FilmCans() {
 
 Model Megaphone() {
     Model horn;
-    horn.Lathe({{0.55f, 0}, {0.3f, 0.45f}, {0.13f, 1.05f}}, Teal, 8);
-    horn.Cylinder(0.17f, 0.16f, White, 8).On(0, 1.02f, 0);
-    horn.Cylinder(0.58f, 0.08f, White, 8).On(0, 0, 0);
-    return horn;
+    horn.Lathe({{0.1f, 0.7f}, {0.5f, 0}}, Shade(Teal, 0.4f), 8);
+    horn.Lathe({{0.55f, 0}, {0.3f, 0.45f}, {0.15f, 1.05f}}, Teal, 8);
+    horn.Torus(0.53f, 0.06f, White, 8, 3);
+    horn.Cylinder(0.2f, 0.3f, White, 8).On(0, 1, 0);
+    horn.Box({0.5f, 0.16f, 0.14f}, Charcoal).At(0.35f, 0.85f, 0);
+    Model lying;
+    lying.Add(horn).Turn(108, 50, 0).On(-0.4f, 0, -0.3f);
+    return lying;
 }
 
 }  // namespace
