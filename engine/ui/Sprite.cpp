@@ -17,7 +17,7 @@ namespace {
 
 constexpr float SmallestSide = 16;  // Pixels.
 /// A picture may be shown this much larger than it was painted before a larger one is.
-constexpr float Leeway = 1.1f;
+constexpr float Leeway = 1.02f;
 constexpr float OutlineResolution = 256;
 constexpr int OutlineCorners = 48;
 constexpr std::uint8_t SolidAlpha = 128;

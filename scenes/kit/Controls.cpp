@@ -1,11 +1,26 @@
 #include "scenes/kit/Controls.h"
 
+#include "engine/ui/LayoutElement.h"
+
 namespace kit {
 namespace {
 
 constexpr float PressedScale = 0.93f;
 /// A button lower than this has its corners and lip scaled down with it.
 constexpr float FullButtonHeight = 160;
+
+/// Centres an icon and the label that follows it as a pair.
+void LeadWithIcon(SceneObject& face, const std::string& icon, float height) {
+    auto& row = face.AddComponent<HorizontalLayoutGroup>();
+    row.childAlignment = Alignment::MiddleCenter;
+    row.controlChildWidth = true;
+    row.spacing = 0.14f * height;
+
+    const Vec2 size(0.72f * height);
+    auto& element = Icon(face, icon, Center(size)).Object().AddComponent<LayoutElement>();
+    element.SetMinSize(size);
+    element.SetPreferredSize(size);
+}
 
 }  // namespace
 
@@ -14,9 +29,8 @@ Button& TextButton(SceneObject& parent, std::string name, const Words& words, co
     Button& button = BlankButton(parent, std::move(name), place, color);
     SceneObject& face = FaceOf(button);
     const float height = std::min(LayoutTransform::Of(face).Height(), FullButtonHeight);
-    if (!icon.empty()) Icon(face, icon, Left(Vec2(0.8f * height), {0.05f * height, 0}));
-    const Padding margins{.left = icon.empty() ? 0 : 0.9f * height, .right = icon.empty() ? 0 : 0.15f * height};
-    Label(face, "Label", words, Style::Heading.Sized(0.54f * height), Fill(margins));
+    if (!icon.empty()) LeadWithIcon(face, icon, height);
+    Label(face, "Label", words, Style::Heading.Sized(0.54f * height), icon.empty() ? Fill() : Center({0, height}));
     return button;
 }
 
@@ -63,7 +77,7 @@ Toggle& CheckBox(SceneObject& parent, std::string name, const Place& place) {
     Image& box = Card(parent, std::move(name), place);
     box.raycastTarget = true;
     Image& tick = Icon(box.Object(), "check", Fill({.left = 10, .right = 10, .top = 6, .bottom = 14}));
-    tick.SetColor(Palette::Green);
+    tick.SetColor(UIPalette::Green);
 
     auto& toggle = box.Object().AddComponent<Toggle>();
     toggle.pressedScale = PressedScale;
@@ -73,7 +87,7 @@ Toggle& CheckBox(SceneObject& parent, std::string name, const Place& place) {
 }
 
 Slider& Gauge(SceneObject& parent, std::string name, const Place& place, Color color) {
-    SceneObject& track = Pill(parent, std::move(name), place, Palette::Ink).Object();
+    SceneObject& track = Pill(parent, std::move(name), place, UIPalette::Ink).Object();
     auto& slider = track.AddComponent<Slider>();
     slider.interactable = false;
     slider.fillRect = Pill(Node(track, "Span", Fill(6)), "Bar", Fill(), color).Layout();
@@ -89,7 +103,7 @@ InputField& TextBox(SceneObject& parent, std::string name, const Words& hint, co
     auto& field = well.Object().AddComponent<InputField>();
     field.pressedBrightness = 1;
     field.textComponent = Label(well.Object(), "Text", "", Style::Line.FlushLeft(), line);
-    field.placeholder = Label(well.Object(), "Hint", hint, Style::Line.FlushLeft().Colored(Palette::Slate), line);
+    field.placeholder = Label(well.Object(), "Hint", hint, Style::Line.FlushLeft().Colored(UIPalette::Slate), line);
     return field;
 }
 

@@ -19,12 +19,12 @@ inline const Vec2 Round{140, 140};
 
 /// A chunky button with a label, and an icon before it if one is named.
 Button& TextButton(SceneObject& parent, std::string name, const Words& words, const Place& place,
-                   Color color = Palette::Green, const std::string& icon = {});
+                   Color color = UIPalette::Green, const std::string& icon = {});
 /// A round button with an icon.
 Button& IconButton(SceneObject& parent, std::string name, const std::string& icon, const Place& place,
-                   Color color = Palette::Blue);
+                   Color color = UIPalette::Blue);
 /// A chunky button with nothing on it: fill its FaceOf.
-Button& BlankButton(SceneObject& parent, std::string name, const Place& place, Color color = Palette::Green);
+Button& BlankButton(SceneObject& parent, std::string name, const Place& place, Color color = UIPalette::Green);
 /// Makes a button of any picture, with all that is on it.
 Button& Pressable(Graphic& ground);
 /// An invisible button.
@@ -40,7 +40,7 @@ Text& LabelOf(const Component& control);
 /// A box with a tick.
 Toggle& CheckBox(SceneObject& parent, std::string name, const Place& place);
 /// A slider that only shows a value.
-Slider& Gauge(SceneObject& parent, std::string name, const Place& place, Color color = Palette::Green);
+Slider& Gauge(SceneObject& parent, std::string name, const Place& place, Color color = UIPalette::Green);
 InputField& TextBox(SceneObject& parent, std::string name, const Words& hint, const Place& place);
 
 }  // namespace kit

@@ -5,8 +5,8 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
-#include "scenes/kit/Palette.h"
 #include "scenes/kit/Place.h"
+#include "scenes/kit/UIPalette.h"
 
 namespace kit {
 
@@ -25,7 +25,7 @@ Words Term(std::string key);
 /// Every label shrinks to fit its rectangle, as far as half its size, and is cut with an ellipsis after that.
 struct Lettering {
     float size = 46;
-    Color color = Palette::Ink;
+    Color color = UIPalette::Ink;
     bool outlined = false;  ///< Heavy letters with an ink rim and a drop: they read on any ground.
     bool wraps = false;
     Alignment alignment = Alignment::MiddleCenter;
@@ -39,18 +39,18 @@ struct Lettering {
 };
 
 namespace Style {
-inline constexpr Lettering Huge{.size = 200, .color = Palette::White, .outlined = true};
-inline constexpr Lettering Title{.size = 84, .color = Palette::White, .outlined = true};
-inline constexpr Lettering Heading{.size = 58, .color = Palette::White, .outlined = true};
-inline constexpr Lettering Tag{.size = 38, .color = Palette::White, .outlined = true};
+inline constexpr Lettering Huge{.size = 200, .color = UIPalette::White, .outlined = true};
+inline constexpr Lettering Title{.size = 84, .color = UIPalette::White, .outlined = true};
+inline constexpr Lettering Heading{.size = 58, .color = UIPalette::White, .outlined = true};
+inline constexpr Lettering Tag{.size = 38, .color = UIPalette::White, .outlined = true};
 // For light panels.
 inline constexpr Lettering Body{.size = 52, .wraps = true};
 inline constexpr Lettering Line{.size = 48};
-inline constexpr Lettering Caption{.size = 38, .color = Palette::Slate, .wraps = true};
+inline constexpr Lettering Caption{.size = 38, .color = UIPalette::Slate, .wraps = true};
 }  // namespace Style
 
 /// The ink rim and drop of outlined lettering, or the same in another colour.
-TextLook Rim(Color color = Palette::Ink);
+TextLook Rim(Color color = UIPalette::Ink);
 
 Text& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style,
             const Place& place = Fill());

@@ -28,7 +28,7 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
     }
     if (look.closeButton) {
         frame.close =
-            IconButton(panel, "Close", "close", TopRight(Vec2(CloseSize), Vec2(-CloseSize / 3)), Palette::Red);
+            IconButton(panel, "Close", "close", TopRight(Vec2(CloseSize), Vec2(-CloseSize / 3)), UIPalette::Red);
     }
     return frame;
 }

@@ -9,7 +9,7 @@ namespace kit {
 struct PopupLook {
     Vec2 size{900, 1000};
     std::optional<Words> title;  ///< On a ribbon over the top edge.
-    Color ribbon = Palette::Purple;
+    Color ribbon = UIPalette::Purple;
     bool dim = true;           ///< Leave it off under the popup stack, which dims by itself.
     bool closeButton = false;  ///< Named "Close".
 };

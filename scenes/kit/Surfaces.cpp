@@ -63,7 +63,7 @@ Image& Pill(SceneObject& parent, std::string name, const Place& place, Color col
     return Picture(parent, std::move(name), ShapeSprite("pill"), place, color);
 }
 
-Image& Dim(SceneObject& parent) { return Solid(Picture(parent, "Dim", nullptr, Fill(), Palette::Dim)); }
+Image& Dim(SceneObject& parent) { return Solid(Picture(parent, "Dim", nullptr, Fill(), UIPalette::Dim)); }
 
 Image& Backdrop(SceneObject& parent, Color top, Color bottom) {
     Image& ground = Solid(Picture(parent, "Backdrop", nullptr, Fill()));
@@ -91,14 +91,14 @@ Text& Counter(SceneObject& parent, std::string name, const std::string& icon, co
 }
 
 Text& Badge(SceneObject& parent, std::string name, const Place& place) {
-    Image& rim = Pill(parent, std::move(name), place, Palette::Ink);
-    Pill(rim.Object(), "Face", Fill(5), Palette::Red);
-    return Label(rim.Object(), "Count", "1", Style::Line.Sized(0.6f * rim.Layout().Height()).Colored(Palette::White),
+    Image& rim = Pill(parent, std::move(name), place, UIPalette::Ink);
+    Pill(rim.Object(), "Face", Fill(5), UIPalette::Red);
+    return Label(rim.Object(), "Count", "1", Style::Line.Sized(0.6f * rim.Layout().Height()).Colored(UIPalette::White),
                  Fill(7));
 }
 
 Image& Meter(SceneObject& parent, std::string name, const Place& place, Color color) {
-    Image& bar = Pill(Pill(parent, std::move(name), place, Palette::Ink).Object(), "Bar", Fill(7), color);
+    Image& bar = Pill(Pill(parent, std::move(name), place, UIPalette::Ink).Object(), "Bar", Fill(7), color);
     bar.SetFillMethod(Image::Fill::LeftToRight);
     return bar;
 }

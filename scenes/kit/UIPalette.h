@@ -3,7 +3,7 @@
 
 #include "engine/math/Color.h"
 
-namespace Palette {
+namespace UIPalette {
 
 inline constexpr Color Ink = Color::Hex(0x2A1B54);    ///< Outlines, and text on light ground.
 inline constexpr Color Night = Color::Hex(0x3F2C8C);  ///< Dark bars and backgrounds.
@@ -25,4 +25,4 @@ inline constexpr Color Sky = Color::Hex(0xBFE9FF);
 inline constexpr Color Dim = Color::Hex(0x160C33, 0.72f);  ///< Over the game, behind a popup.
 inline constexpr Color Shade = Ink.WithAlpha(0.6f);        ///< Behind a number over the game.
 
-}  // namespace Palette
+}  // namespace UIPalette
