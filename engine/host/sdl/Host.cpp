@@ -108,6 +108,7 @@ void RunInWindow(World& world, Window& window) {
         const double seconds = pacer.NextFrame();
         events.ReadAll();
         world.Frame(seconds);
+        Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         graphics.Draw();
     }
 }

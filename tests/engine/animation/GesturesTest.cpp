@@ -1,5 +1,6 @@
 #include "engine/input/Gestures.h"
 
+#include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
