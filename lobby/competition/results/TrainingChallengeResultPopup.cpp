@@ -1,0 +1,83 @@
+#include "lobby/competition/results/TrainingChallengeResultPopup.h"
+
+#include "app/Settings.h"
+#include "app/audio/SoundManager.h"
+#include "app/loading/LoadingManager.h"
+#include "app/text/LocalizationKeys.h"
+#include "app/text/StringHelper.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "lobby/competition/results/IResultLobby.h"
+#include "ui/tweens/MBTweenAnimation.h"
+
+void TrainingChallengeResultPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
+    BaseResultPopup::DependencyInitialize(container, lifetime);
+    if (_minigameManager) _launchArgs = _minigameManager->LaunchArgs().As<MinigameLaunchArgs>();
+    _loadingManager = container.GetService<LoadingManager>();
+    _pointsPerSpin = _lobby ? _lobby->GetPointsForSpin() : 0;
+    _goToPremiumRouletteButton->onClick.Subscribe([this] { OnGoToRouletteClick(); }).AddTo(lifetime);
+}
+
+void TrainingChallengeResultPopup::OnResultChanged(const std::shared_ptr<IMinigameResult>& result) {
+    if (TakeResult(result, MinigameMode::Training)) ShowPopup();
+}
+
+void TrainingChallengeResultPopup::ShowPopup() {
+    BaseResultPopup::ShowPopup();
+    _currentSettings = _premiumRouletteViewSettings;
+    _moveScoreAnimation->SetBeginStateImmediately();
+    SetSpinsEarnedText();
+    _currentSettings.Anim->SetBeginStateImmediately();
+    _confirmButtonShowAnimation->SetBeginStateImmediately();
+}
+
+void TrainingChallengeResultPopup::OnShown() {
+    BaseResultPopup::OnShown();
+    if (_lobby) _lobby->ShowTicketCounter(MinigameMode::Training);
+}
+
+Routine TrainingChallengeResultPopup::ScoreAnimCorr() {
+    ShowNumber(_currentScoreText, 0);
+    co_await RealSeconds(1);
+    co_await TallyCo(0, _scoreAnimTime, _currentScore);
+    ShowBestHighScore();
+    co_await RealSeconds(1);
+    _quickShowButton->Object().SetActive(false);
+    for (const auto& animation : {_confirmButtonShowAnimation, _moveScoreAnimation, _currentSettings.Anim}) animation->SetEndState();
+}
+
+void TrainingChallengeResultPopup::OnQuickShowButtonClicked() {
+    BaseResultPopup::OnQuickShowButtonClicked();
+    _confirmButtonShowAnimation->SetEndStateImmediately();
+    _moveScoreAnimation->SetEndStateImmediately();
+    if (_currentSettings.Anim->IsInBeginState()) _currentSettings.Anim->SetEndState();
+    if (_lobby) _lobby->ShowTicketCounter(MinigameMode::Training);
+}
+
+void TrainingChallengeResultPopup::OnPlayAgainButtonClick() {
+    if (TakePlayAgainClick()) PlayAgain();
+}
+
+void TrainingChallengeResultPopup::PlayAgain() {
+    const Ref<LoadingManager> loader = _loadingManager ? _loadingManager : FindComponent<LoadingManager>();
+    if (loader) loader->LoadScene(Settings::Current().homeScene, LoadingViewData::Instant(), {_soundManager});
+}
+
+void TrainingChallengeResultPopup::OnGoToRouletteClick() {
+    const auto proof = _launchArgs ? _launchArgs->TrainingTicketHash : nullptr;
+    const std::string rouletteType = proof ? proof->RouletteType : "";
+    if (_analyticsAdapter) {
+        ResultEvent(AnalyticsConsts::MINIGAME_RESULTS_2X_TAP, AnalyticsConsts::TRAINING)
+            .AddParam(AnalyticsConsts::ROULETTE_TYPE, rouletteType)
+            .Send();
+    }
+    const int scheduledGameId = _launchArgs ? _launchArgs->ScheduledGameId() : IMinigameLaunchArgs::NoScheduledGame;
+    if (_lobby) _lobby->ReturnToWheel(rouletteType, scheduledGameId);
+}
+
+void TrainingChallengeResultPopup::SetSpinsEarnedText() {
+    if (!_spinsEarnedText) return;
+    const bool earned = _currentScore >= _pointsPerSpin;
+    _spinsEarnedText->SetText(earned ? StringHelper::TranslateSafeFormat(LocalizationKeys::RESULT_SCREEN_EARNED_SPINS, 1) : "");
+}
