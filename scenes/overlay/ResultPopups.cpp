@@ -41,10 +41,13 @@ Text& ScoreRow(SceneObject& parent, const std::string& icon, const std::string& 
 }
 
 void AddScores(const PopupFrame& frame, SceneObject& scores, BaseResultPopup& popup) {
-    SceneObject& rays = Picture(scores, "Rays", ShapeSprite("rays"), Top(Vec2(560), {0, -60}), Palette::Yellow.WithAlpha(0.55f)).Object();
-    rays.AddComponent<Rotator>().ROTATORFIELD = {0, 0, -14};
+    SceneObject& rays =
+        Picture(scores, "Rays", ShapeSprite("rays"), Top(Vec2(560), {0, -60}), Palette::Yellow.WithAlpha(0.55f))
+            .Object();
+    rays.AddComponent<Rotator>()._axis = {0, 0, -14};
     Label(scores, "Caption", Term("Result_Score"), Style::Line.Colored(Palette::Slate), TopBand(70, 40));
-    popup._currentScoreText = Label(scores, "Score", "0", Style::Huge.Sized(230).Colored(Palette::Yellow), TopBand(260, 100));
+    popup._currentScoreText =
+        Label(scores, "Score", "0", Style::Huge.Sized(230).Colored(Palette::Yellow), TopBand(260, 100));
     popup._bestScoreText = ScoreRow(scores, "trophy", "Result_Best", 420);
 
     SceneObject& sticker = Pill(scores, "NewBest", Top({330, 84}, {250, 326}), Palette::Pink).Object();
@@ -65,8 +68,10 @@ Button& AddSkip(const PopupFrame& frame) {
 }
 
 void AddLobbyButtons(SceneObject& row, BaseResultPopup& popup) {
-    popup._closeButton = TextButton(row, "MainMenu", Term("Result_Main_Menu"), Center(HalfButton, {-HalfButtonOffset, 0}), Palette::Blue);
-    popup._playAgainButton = TextButton(row, "PlayAgain", Term("GC_button_playagain"), Center(HalfButton, {HalfButtonOffset, 0}));
+    popup._closeButton = TextButton(row, "MainMenu", Term("Result_Main_Menu"),
+                                    Center(HalfButton, {-HalfButtonOffset, 0}), Palette::Blue);
+    popup._playAgainButton =
+        TextButton(row, "PlayAgain", Term("GC_button_playagain"), Center(HalfButton, {HalfButtonOffset, 0}));
     popup._doubleDownOrPlayAgainText = LabelOf(*popup._playAgainButton);
 }
 
@@ -83,7 +88,8 @@ void AddTrainingResult(SceneObject& canvas) {
     popup._confirmButtonShowAnimation = Entrance(frame, buttons);
     SceneObject& lobbyButtons = Node(buttons, "Lobby");
     AddLobbyButtons(lobbyButtons, popup);
-    Button& playAgain = TextButton(buttons, "PlayAgain", Term("GC_button_playagain"), Center(ButtonSize::Large), Palette::Green, "replay");
+    Button& playAgain = TextButton(buttons, "PlayAgain", Term("GC_button_playagain"), Center(ButtonSize::Large),
+                                   Palette::Green, "replay");
     playAgain.onClick.AddListener(popup, &TrainingChallengeResultPopup::OnPlayAgainButtonClick);
 
     SceneObject& prize = Node(frame.content, "Prize", Center({800, 290}, {0, -PanelSize.y / 2 - 170}));
@@ -100,14 +106,16 @@ void AddTrainingResult(SceneObject& canvas) {
 }
 
 void AddChallengeResult(SceneObject& canvas) {
-    const PopupFrame frame = Dialog(canvas, "ChallengeResult",
-        {.size = {PanelSize.x, 1240}, .title = Term("Result_Challenge_Title"), .ribbon = Palette::Orange});
+    const PopupFrame frame =
+        Dialog(canvas, "ChallengeResult",
+               {.size = {PanelSize.x, 1240}, .title = Term("Result_Challenge_Title"), .ribbon = Palette::Orange});
     auto& popup = frame.Add<ChallengeResultPopup>();
 
     AddScores(frame, frame.body, popup);
     Icon(frame.body, "double", TopLeft(Vec2(130), {20, 40}));
     popup._weeklyScoreText = ScoreRow(frame.body, "crown", "Result_Weekly", 560);
-    popup._positiveReinforsmentLabel = Label(frame.body, "Encouragement", "", Style::Body.Sized(46), TopBand(140, 700, 20));
+    popup._positiveReinforsmentLabel =
+        Label(frame.body, "Encouragement", "", Style::Body.Sized(46), TopBand(140, 700, 20));
 
     SceneObject& buttons = Node(frame.body, "Buttons", BottomBand(200, 10));
     popup._buttonsShowAnimation = Entrance(frame, buttons);

@@ -31,7 +31,8 @@ void BaseResultPopup::DependencyInitialize(IDependencyContainer& container, cons
             .AddTo(lifetime);
         _minigameManager->IsGameTimeLeft()
             .Subscribe([this](bool timeLeft) {
-                ShowCorrectButtonFlow(timeLeft && _minigameManager->GameTimeSecondsLeft().Value() > LeastTimeForAnotherRun);
+                ShowCorrectButtonFlow(timeLeft &&
+                                      _minigameManager->GameTimeSecondsLeft().Value() > LeastTimeForAnotherRun);
             })
             .AddTo(lifetime);
     }
@@ -61,7 +62,8 @@ void BaseResultPopup::ShowPopup() {
     if (_soundManager) _soundManager->PlaySound(SoundsEnum::minigame_win_jingle);
     if (_analyticsAdapter) ResultEvent(AnalyticsConsts::MINIGAME_RESULTS_APPEAR, AnalyticsConsts::TRAINING).Send();
     if (const auto result = Result(); result && _lobby) {
-        _lobby->OnResultShown(result->Mode(), _minigameManager->MinigameKey(), _currentScore, _minigameManager->GameTimeSeconds());
+        _lobby->OnResultShown(result->Mode(), _minigameManager->MinigameKey(), _currentScore,
+                              _minigameManager->GameTimeSeconds());
     }
 }
 
@@ -77,7 +79,9 @@ void BaseResultPopup::OnCloseClicked() {
     const auto result = Result();
     const bool challenge = result && result->Mode() == MinigameMode::Challenge;
     if (_analyticsAdapter) {
-        ResultEvent(AnalyticsConsts::MINIGAME_RESULTS_CLOSED, challenge ? AnalyticsConsts::TICKET : AnalyticsConsts::TRAINING).Send();
+        ResultEvent(AnalyticsConsts::MINIGAME_RESULTS_CLOSED,
+                    challenge ? AnalyticsConsts::TICKET : AnalyticsConsts::TRAINING)
+            .Send();
     }
     if (_lobby) _lobby->ReturnToGamePart();
 }
@@ -115,14 +119,17 @@ void BaseResultPopup::ShowBestHighScore() {
     if (_lobby) _lobby->OnNewBestScore();
 }
 
-Analytics::AnalyticsAggregator::AnalyticsIntermediateEvent BaseResultPopup::ResultEvent(const char* name, const char* token) const {
+Analytics::AnalyticsAggregator::AnalyticsIntermediateEvent BaseResultPopup::ResultEvent(const char* name,
+                                                                                        const char* token) const {
     return _analyticsAdapter->GetEvent(name)
         .AddParam(AnalyticsConsts::MINIGAME_NAME, _minigameManager ? _minigameManager->MinigameName() : "")
         .AddParam(AnalyticsConsts::TOKEN_FIELD, token)
         .AddParam(AnalyticsConsts::MINIGAME_SCORE, _currentScore);
 }
 
-void BaseResultPopup::ShowNumber(const Ref<Text>& label, double value) { label->SetText(std::to_string(std::llround(value))); }
+void BaseResultPopup::ShowNumber(const Ref<Text>& label, double value) {
+    label->SetText(std::to_string(std::llround(value)));
+}
 
 void BaseResultPopup::OnDisplay() {
     ShowCorrectButtonFlow(_minigameManager->IsGameTimeLeft().Value());

@@ -16,7 +16,8 @@ void ChallengeResultPopup::OnResultChanged(const std::shared_ptr<IMinigameResult
     _weeklyTotalScore = result->TotalWeeklyTokens();
     OnTallyLoop(0);
     if (_positiveReinforsmentLabel) {
-        _positiveReinforsmentLabel->SetText(_reinforcementMessageManager ? _reinforcementMessageManager->GetMessage(_currentScore) : "");
+        _positiveReinforsmentLabel->SetText(
+            _reinforcementMessageManager ? _reinforcementMessageManager->GetMessage(_currentScore) : "");
     }
     ShowPopup();
 }

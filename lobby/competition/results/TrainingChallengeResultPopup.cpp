@@ -44,7 +44,8 @@ Routine TrainingChallengeResultPopup::ScoreAnimCorr() {
     ShowBestHighScore();
     co_await RealSeconds(1);
     _quickShowButton->Object().SetActive(false);
-    for (const auto& animation : {_confirmButtonShowAnimation, _moveScoreAnimation, _currentSettings.Anim}) animation->SetEndState();
+    for (const auto& animation : {_confirmButtonShowAnimation, _moveScoreAnimation, _currentSettings.Anim})
+        animation->SetEndState();
 }
 
 void TrainingChallengeResultPopup::OnQuickShowButtonClicked() {
@@ -79,5 +80,6 @@ void TrainingChallengeResultPopup::OnGoToRouletteClick() {
 void TrainingChallengeResultPopup::SetSpinsEarnedText() {
     if (!_spinsEarnedText) return;
     const bool earned = _currentScore >= _pointsPerSpin;
-    _spinsEarnedText->SetText(earned ? StringHelper::TranslateSafeFormat(LocalizationKeys::RESULT_SCREEN_EARNED_SPINS, 1) : "");
+    _spinsEarnedText->SetText(
+        earned ? StringHelper::TranslateSafeFormat(LocalizationKeys::RESULT_SCREEN_EARNED_SPINS, 1) : "");
 }
