@@ -15,7 +15,7 @@ constexpr float LongestSimulatedStep = 1.0f / 30;
 
 void ParticleSystem::Play() {
     for (const auto& system : WithChildren()) {
-        if (!system->_isPlaying) system->Begin();
+        if (!system->_isPlaying || !system->settings.loop) system->Begin();
     }
 }
 
@@ -28,9 +28,9 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    Play();
     const int steps = CeilToInt(seconds / LongestSimulatedStep);
     for (const auto& system : WithChildren()) {
+        if (!system->_isPlaying) system->Begin();
         for (int step = 0; step < steps; ++step) system->Step(seconds / static_cast<float>(steps));
     }
 }

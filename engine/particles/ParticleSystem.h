@@ -28,7 +28,7 @@ public:
     ParticleSettings settings;
     bool emissionEnabled = true;  ///< While false the system plays on, but nothing is born.
 
-    /// Starts a round of emission, unless one is under way. Living particles stay.
+    /// Starts a round of emission, unless the system loops and is playing already. Living particles stay.
     void Play();
     /// Ends the emission; the particles live out their time.
     void Stop();

@@ -27,6 +27,16 @@ TEST_F(ParticleTest, ABurstPlaysWithItsChildrenAndIsAliveUntilTheLastParticleDie
     EXPECT_FALSE(flash.IsEffectAlive());
 }
 
+TEST_F(ParticleTest, AOneShotBurstsAgainWhenPlayedAgainButALoopCarriesOn) {
+    for (const bool loop : {false, true}) {
+        auto& sparks = AddParticles(effect, "Sparks", {.loop = loop, .burst = 4});
+        Step();
+        sparks.Play();
+        Step();
+        EXPECT_EQ(sparks.ParticleCount(), loop ? 4 : 8);
+    }
+}
+
 TEST_F(ParticleTest, AStreamObeysItsSwitchesAndItsLimit) {
     auto& stream = AddParticles(effect, "Stream", {.maxParticles = 25, .rate = 10, .lifetime = 100});
     stream.Simulate(1.05f);
