@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/audio/AudioResources.h"
 #include "engine/scene/Scenes.h"
+#include "ui/widgets/SpritesProvider.h"
 
 namespace {
 struct SceneEntry {
@@ -38,6 +39,7 @@ std::vector<std::string> HomeSceneNames() {
 void StartGame(const Settings& settings) {
     Settings::Current() = settings;
     RegisterAudioResources();
+    SpritesProvider::RegisterBuiltInAtlases();
     for (const auto& scenes : {PassingScenes(), HomeScenes()}) {
         for (const SceneEntry& scene : scenes) {
             Scenes::Register(scene.name, scene.build);

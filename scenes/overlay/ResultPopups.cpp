@@ -42,15 +42,15 @@ Text& ScoreRow(SceneObject& parent, const std::string& icon, const std::string& 
 
 void AddScores(const PopupFrame& frame, SceneObject& scores, BaseResultPopup& popup) {
     SceneObject& rays =
-        Picture(scores, "Rays", ShapeSprite("rays"), Top(Vec2(560), {0, -60}), Palette::Yellow.WithAlpha(0.55f))
+        Picture(scores, "Rays", ShapeSprite("rays"), Top(Vec2(560), {0, -60}), UIPalette::Yellow.WithAlpha(0.55f))
             .Object();
     rays.AddComponent<Rotator>()._axis = {0, 0, -14};
-    Label(scores, "Caption", Term("Result_Score"), Style::Line.Colored(Palette::Slate), TopBand(70, 40));
+    Label(scores, "Caption", Term("Result_Score"), Style::Line.Colored(UIPalette::Slate), TopBand(70, 40));
     popup._currentScoreText =
-        Label(scores, "Score", "0", Style::Huge.Sized(230).Colored(Palette::Yellow), TopBand(260, 100));
+        Label(scores, "Score", "0", Style::Huge.Sized(230).Colored(UIPalette::Yellow), TopBand(260, 100));
     popup._bestScoreText = ScoreRow(scores, "trophy", "Result_Best", 420);
 
-    SceneObject& sticker = Pill(scores, "NewBest", Top({330, 84}, {250, 326}), Palette::Pink).Object();
+    SceneObject& sticker = Pill(scores, "NewBest", Top({330, 84}, {250, 326}), UIPalette::Pink).Object();
     sticker.SetLocalEulerAngles({0, 0, 8});
     Label(sticker, "Label", Term("Result_New_Best"), Style::Tag.Sized(46), Fill(8));
     MBTweenAnimation& entrance = Entrance(frame, sticker);
@@ -69,7 +69,7 @@ Button& AddSkip(const PopupFrame& frame) {
 
 void AddLobbyButtons(SceneObject& row, BaseResultPopup& popup) {
     popup._closeButton = TextButton(row, "MainMenu", Term("Result_Main_Menu"),
-                                    Center(HalfButton, {-HalfButtonOffset, 0}), Palette::Blue);
+                                    Center(HalfButton, {-HalfButtonOffset, 0}), UIPalette::Blue);
     popup._playAgainButton =
         TextButton(row, "PlayAgain", Term("GC_button_playagain"), Center(HalfButton, {HalfButtonOffset, 0}));
     popup._doubleDownOrPlayAgainText = LabelOf(*popup._playAgainButton);
@@ -89,14 +89,14 @@ void AddTrainingResult(SceneObject& canvas) {
     SceneObject& lobbyButtons = Node(buttons, "Lobby");
     AddLobbyButtons(lobbyButtons, popup);
     Button& playAgain = TextButton(buttons, "PlayAgain", Term("GC_button_playagain"), Center(ButtonSize::Large),
-                                   Palette::Green, "replay");
+                                   UIPalette::Green, "replay");
     playAgain.onClick.AddListener(popup, &TrainingChallengeResultPopup::OnPlayAgainButtonClick);
 
     SceneObject& prize = Node(frame.content, "Prize", Center({800, 290}, {0, -PanelSize.y / 2 - 170}));
     SceneObject& wheel = Node(prize, "Wheel");
     popup._spinsEarnedText = Label(wheel, "SpinsEarned", "", Style::Heading, TopBand(90));
-    popup._goToPremiumRouletteButton =
-        TextButton(wheel, "GoToWheel", Term("Result_Go_To_Wheel"), Bottom(ButtonSize::Large), Palette::Orange, "spin");
+    popup._goToPremiumRouletteButton = TextButton(wheel, "GoToWheel", Term("Result_Go_To_Wheel"),
+                                                  Bottom(ButtonSize::Large), UIPalette::Orange, "spin");
     popup._premiumRouletteViewSettings.Anim = Entrance(frame, wheel);
     popup._quickShowButton = AddSkip(frame);
 
@@ -108,7 +108,7 @@ void AddTrainingResult(SceneObject& canvas) {
 void AddChallengeResult(SceneObject& canvas) {
     const PopupFrame frame =
         Dialog(canvas, "ChallengeResult",
-               {.size = {PanelSize.x, 1240}, .title = Term("Result_Challenge_Title"), .ribbon = Palette::Orange});
+               {.size = {PanelSize.x, 1240}, .title = Term("Result_Challenge_Title"), .ribbon = UIPalette::Orange});
     auto& popup = frame.Add<ChallengeResultPopup>();
 
     AddScores(frame, frame.body, popup);

@@ -10,6 +10,8 @@ class ShowHide {
 public:
     /// The animation sits on `owner`, which has to stay active. `root`, if any, is off while it is hidden.
     explicit ShowHide(SceneObject& owner, Ref<SceneObject> root = nullptr);
+    /// Adds to an animation that exists.
+    explicit ShowHide(MBTweenAnimation& animation) : _animation(animation) {}
 
     /// From clear to opaque, with everything below the object.
     ShowHide& Fade(SceneObject& object, float seconds = 0.18f, float delay = 0);

@@ -18,13 +18,23 @@ struct KnownAtlases {
 
 auto& Atlases() { return World::Use<KnownAtlases>().byName; }
 
+std::string ResourcePath(const std::string& name) { return fmt::format("{}/{}", AtlasesFolder, name); }
+
 std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& name) {
-    const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>(fmt::format("{}/{}", AtlasesFolder, name));
+    const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>(ResourcePath(name));
     if (!atlas) return nullptr;
     return {atlas.Get(), [keepAlive = atlas](SpriteAtlas*) {}};
 }
 
 }  // namespace
+
+void RegisterBuiltInAtlases() {
+    for (const std::string name : {Atlas_Name_UI, Atlas_Name_MaterialIcons, Atlas_Name_Tutorial, Atlas_Name_Minigames,
+                                   Atlas_Name_Languages, Atlas_Name_MinigameBoosters, Atlas_Name_ShopItems}) {
+        Resources::Register<SpriteAtlas>(ResourcePath(name),
+                                         [name] { return SpriteAtlas::FromFolder(name, "atlases/" + name); });
+    }
+}
 
 std::shared_ptr<Sprite> GetFromAtlas(const std::string& atlasName, const std::string& spriteName) {
     const auto atlas = GetAtlas(atlasName);

@@ -21,6 +21,9 @@ inline constexpr auto Atlas_Name_Languages = "Languages";
 inline constexpr auto Atlas_Name_MinigameBoosters = "MinigameBoosters";
 inline constexpr auto Atlas_Name_ShopItems = "ShopItems";
 
+/// Makes each of these atlases a resource that holds the SVGs of assets/atlases/NAME.
+void RegisterBuiltInAtlases();
+
 std::shared_ptr<Sprite> GetFromAtlas(const std::string& atlasName, const std::string& spriteName);
 /// "atlas/sprite".
 std::shared_ptr<Sprite> GetFromAtlas(const std::string& complexName);
