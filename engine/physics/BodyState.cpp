@@ -49,7 +49,7 @@ BodyState::BodyState(PhysicsBody& body) : _body(body), _pose(ObjectPose()), _pre
 
 bool BodyState::IsDynamic() const { return !_body.isKinematic; }
 
-Pose BodyState::ObjectPose() const { return {_body.Object().Position(), _body.Object().Rotation()}; }
+RigidPose BodyState::ObjectPose() const { return {_body.Object().Position(), _body.Object().Rotation()}; }
 
 Vec3 BodyState::TruePosition() const {
     const Vec3 actual = _body.Object().Position();
@@ -57,7 +57,7 @@ Vec3 BodyState::TruePosition() const {
 }
 
 void BodyState::NoticeTeleport() {
-    const Pose actual = ObjectPose();
+    const RigidPose actual = ObjectPose();
     if (actual.position != _shown.position) _pose.position = _previous.position = actual.position;
     if (actual.rotation != _shown.rotation) _pose.rotation = _previous.rotation = actual.rotation;
     _shown = actual;
@@ -104,7 +104,7 @@ void BodyState::BeginStep(float seconds) {
 
 /// A kinematic body that was moved in this step's callbacks has a speed, which carries and pushes what it touches.
 void BodyState::FollowScriptedMove(float seconds) {
-    const Pose before = _pose;
+    const RigidPose before = _pose;
     NoticeTeleport();
     const bool jumped = !_stepStart || glm::distance(before.position, _pose.position) > kLongestGlide;
     _previous = jumped ? _pose : before;
@@ -121,7 +121,7 @@ void BodyState::AddMassOf(const Shape& shape) {
     const Bounds& box = shape.LocalBounds();
     const Vec3 size = box.Size();
     const float volume = size.x * size.y * size.z;
-    const Pose local = _pose.ToLocal(shape.GetPose());
+    const RigidPose local = _pose.ToLocal(shape.GetPose());
     const Vec3 middle = local.ToWorld(box.Center());
     const glm::mat3 axes = glm::mat3_cast(local.rotation);
 

@@ -42,15 +42,15 @@ private:
         Vec3 positionSquared{0};
     };
 
-    Pose ObjectPose() const;
+    RigidPose ObjectPose() const;
     void FollowScriptedMove(float seconds);
     void WorkOutMass();
     void ApplyLoads(float seconds);
 
     PhysicsBody& _body;
-    Pose _pose;
-    Pose _previous;
-    Pose _shown;                     // The object's pose when last seen or set here.
+    RigidPose _pose;
+    RigidPose _previous;
+    RigidPose _shown;                // The object's pose when last seen or set here.
     std::optional<Vec3> _stepStart;  // Empty while it has not come from anywhere.
     Vec3 _travel{0};
 

@@ -9,7 +9,7 @@
 namespace detail {
 namespace {
 
-Pose PoseOf(const Collider& collider) {
+RigidPose PoseOf(const Collider& collider) {
     return {collider.Object().TransformPoint(collider.center), collider.Object().Rotation()};
 }
 
@@ -122,7 +122,7 @@ std::vector<Ref<Collider>> ColliderSet::Overlap(const Geometry& volume, const Ve
 }
 
 Bounds ColliderSet::Measure(const Collider& collider) {
-    const Pose pose = PoseOf(collider);
+    const RigidPose pose = PoseOf(collider);
     const Geometry geometry = collider.Form().Scaled(collider.Object().WorldScale());
     if (geometry.kind == Geometry::Kind::None) return {pose.position, pose.position};
     const std::shared_ptr<Shape> shape = _space.Make(geometry);

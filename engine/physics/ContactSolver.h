@@ -9,7 +9,7 @@ namespace detail {
 
 /// What the solver knows of a body. With no inverse mass it is an obstacle, which may still be moving.
 struct Motion {
-    Pose center;  // The centre of mass, turned like the body.
+    RigidPose center;  // The centre of mass, turned like the body.
     Vec3 velocity{0};
     Vec3 angularVelocity{0};
     float inverseMass = 0;

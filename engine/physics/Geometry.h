@@ -10,18 +10,18 @@ struct Mesh;
 
 namespace detail {
 
-struct Pose {
+struct RigidPose {
     Vec3 position{0};
     Quat rotation = NoRotation;
 
     Vec3 ToWorld(const Vec3& point) const { return position + rotation * point; }
-    Pose ToWorld(const Pose& pose) const { return {ToWorld(pose.position), rotation * pose.rotation}; }
-    Pose ToLocal(const Pose& pose) const {
+    RigidPose ToWorld(const RigidPose& pose) const { return {ToWorld(pose.position), rotation * pose.rotation}; }
+    RigidPose ToLocal(const RigidPose& pose) const {
         const Quat inverse = glm::conjugate(rotation);
         return {inverse * (pose.position - position), inverse * pose.rotation};
     }
 
-    bool operator==(const Pose&) const = default;
+    bool operator==(const RigidPose&) const = default;
 };
 
 /// A collider's form as plain data, centred on its own origin.

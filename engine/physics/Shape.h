@@ -31,8 +31,8 @@ public:
 
     ~Shape();
 
-    void SetPose(const Pose& pose);
-    const Pose& GetPose() const { return _pose; }
+    void SetPose(const RigidPose& pose);
+    const RigidPose& GetPose() const { return _pose; }
     const Geometry& GetGeometry() const { return _geometry; }
     const Bounds& WorldBounds() const { return _bounds; }
     /// The extents along its own axes, and their middle.
@@ -52,7 +52,7 @@ private:
 
     Geometry _geometry;
     std::unique_ptr<Backend> _backend;
-    Pose _pose;
+    RigidPose _pose;
     Bounds _bounds;
     Bounds _localBounds;
 };

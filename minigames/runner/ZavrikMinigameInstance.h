@@ -20,8 +20,7 @@ class PathCreator;
 class PlayerController;
 
 /// The clapperboard, not a countdown popup, ends the Countdown state, and a hit leaves the state Active.
-class ZavrikMinigameInstance : public MinigameCommons::MinigameInstance,
-                               public MinigameCommons::IMinigameScoresEmitter {
+class ZavrikMinigameInstance : public MinigameInstance, public IMinigameScoresEmitter {
 public:
     /// The one that was created last.
     static inline ClassWide<Ref<ZavrikMinigameInstance>> instance;
@@ -95,9 +94,9 @@ public:
     void OnFinishGame() override {}
     void OnPauseGame() override {}
     void OnContinueGame() override {}
-    void OnUpdateSoundState(MinigameCommons::MinigameStates) override {}
+    void OnUpdateSoundState(MinigameStates) override {}
     void OnInvulnerabilityToggle(bool isOn, float duration) override;
-    void OnMinigameStateHasChanged(MinigameCommons::MinigameStates state) override;
+    void OnMinigameStateHasChanged(MinigameStates state) override;
     void OnAttemptFailed() override;
 
     bool IsMultiplierNeeded() const override { return false; }

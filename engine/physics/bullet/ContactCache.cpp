@@ -17,7 +17,7 @@ struct Piece {
     float padding = 0;  // How much larger the stand-in is.
 
     const btCollisionShape* Form() const { return standIn ? standIn.get() : object->getCollisionShape(); }
-    btTransform Placement() const { return object->getWorldTransform() * ToBullet(Pose{offset}); }
+    btTransform Placement() const { return object->getWorldTransform() * ToBullet(RigidPose{offset}); }
 };
 
 /// A capsule that lies on its side would rock on the one point that a test finds, so each end is tested too.

@@ -42,7 +42,7 @@ void Load(btRigidBody& body, const Motion& motion) {
 }
 
 void Store(const btRigidBody& body, Motion& motion) {
-    const Pose eased = FromBullet(body.getWorldTransform());
+    const RigidPose eased = FromBullet(body.getWorldTransform());
     motion.center.position = eased.position;
     if (motion.freeTurns != Vec3(0)) motion.center.rotation = eased.rotation;
     motion.velocity = FromBullet(body.getLinearVelocity());

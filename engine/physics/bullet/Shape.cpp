@@ -138,7 +138,7 @@ Shape::Shape(Geometry geometry, std::unique_ptr<Backend> backend)
 
 Shape::~Shape() = default;
 
-void Shape::SetPose(const Pose& pose) {
+void Shape::SetPose(const RigidPose& pose) {
     _pose = pose;
     _backend->object.setWorldTransform(ToBullet(pose));
     _bounds = BoundsOf(*_backend->shape, _backend->object.getWorldTransform());
@@ -152,8 +152,8 @@ std::optional<Shape::Hit> Shape::CastRay(const Vec3& from, const Vec3& to) const
         return hit;
     }
     btCollisionWorld::ClosestRayResultCallback result(ToBullet(from), ToBullet(to));
-    btCollisionWorld::rayTestSingle(ToBullet(Pose{from}), ToBullet(Pose{to}), &_backend->object, _backend->shape.get(),
-                                    _backend->object.getWorldTransform(), result);
+    btCollisionWorld::rayTestSingle(ToBullet(RigidPose{from}), ToBullet(RigidPose{to}), &_backend->object,
+                                    _backend->shape.get(), _backend->object.getWorldTransform(), result);
     if (!result.hasHit() || result.m_closestHitFraction <= 0) return std::nullopt;
     return Hit{result.m_closestHitFraction, FromBullet(result.m_hitNormalWorld)};
 }
@@ -163,7 +163,7 @@ std::optional<float> Shape::Sweep(const Vec3& motion, const Shape& other, float 
         if (!other._backend->shape->isConvex()) return std::nullopt;
         return other.Sweep(-motion, *this, depth);
     }
-    const Pose to{_pose.position + motion, _pose.rotation};
+    const RigidPose to{_pose.position + motion, _pose.rotation};
     FirstNewHit result;
     btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(_backend->shape.get()), ToBullet(_pose),
                                         ToBullet(to), &other._backend->object, other._backend->shape.get(),
