@@ -8,22 +8,22 @@
 #include "engine/scene/Scenes.h"
 
 const Frame& FrameComposer::ComposeScreen(const std::vector<Ref<Camera>>& cameras) {
-    Begin(Screen::Size());
+    Begin(Screen::Size(), cameras.empty() ? nullptr : cameras.front().Get());
     for (const Ref<Camera>& camera : cameras) AddCamera(*camera);
     AddOverlay();
     return _frame;
 }
 
 const Frame& FrameComposer::ComposeCamera(const Camera& camera) {
-    Begin(camera.PixelSize());
+    Begin(camera.PixelSize(), &camera);
     AddCamera(camera);
     return _frame;
 }
 
-void FrameComposer::Begin(Vec2 size) {
+void FrameComposer::Begin(Vec2 size, const Camera* lowest) {
     Survey();
     _frame.Begin(size);
-    _frame.AddPass(Mat4(1)).clearColor = Color::Black;
+    if (!lowest || lowest->background == Camera::Background::None) _frame.AddPass(Mat4(1)).clearColor = Color::Black;
 }
 
 void FrameComposer::Survey() {

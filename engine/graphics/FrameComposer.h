@@ -16,7 +16,7 @@ public:
     const Frame& ComposeCamera(const Camera& camera);
 
 private:
-    void Begin(Vec2 size);
+    void Begin(Vec2 size, const Camera* lowest);
     void Survey();
     void AddCamera(const Camera& camera);
     void AddSky();

@@ -28,6 +28,17 @@ void Stream(GLenum buffer, std::span<const T> data) {
     glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
 }
 
+/// A software rasteriser sets triangles up on this thread and paints them on others, which begin only at a flush.
+/// Slicing a large batch lets both work at once.
+void DrawInSlices(std::uint32_t firstIndex, std::uint32_t count) {
+    constexpr std::uint32_t Slice = 3 * 2500;
+    for (std::uint32_t done = 0; done < count; done += Slice) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(Slice, count - done)), GL_UNSIGNED_INT,
+                       Offset((firstIndex + done) * sizeof(std::uint32_t)));
+        if (count > Slice) glFlush();
+    }
+}
+
 }  // namespace
 
 GlPainter::GlPainter() {
@@ -64,8 +75,7 @@ void GlPainter::PaintPass(const RenderPass& pass) {
         const TriangleList::Batch& batch = list.Batches()[i];
         UseProgram(batch.style, pass);
         UseState(batch.style);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.IndexCount(i)), GL_UNSIGNED_INT,
-                       Offset(batch.firstIndex * sizeof(std::uint32_t)));
+        DrawInSlices(batch.firstIndex, list.IndexCount(i));
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -74,6 +75,14 @@ void KeepDriverLoaded() {
         nullptr);
 }
 
+/// A software rasteriser takes and frees megabytes in every frame. Handing them back to the system each time and
+/// faulting them in again can cost several times as much as the drawing.
+void KeepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+}
+
 /// The largest size of the picture's shape that fits the room.
 Vec2 Fit(Vec2 picture, Vec2 room) {
     return glm::max(glm::round(picture * std::min(room.x / picture.x, room.y / picture.y)), 1.0f);
@@ -103,6 +112,7 @@ struct Window::Backend {
 Window::Window(Kind kind, const std::string& title, Vec2 size)
     : _kind(kind), _pictureSize(size), _backend(std::make_unique<Backend>(kind, title, size)) {
     KeepDriverLoaded();
+    KeepFreedMemory();
     if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
 }
 

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "engine/Engine.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int Columns = 10, Rows = 26;
 constexpr int Icons = 147;
-constexpr int Frames = 600;
+constexpr int Frames = 300;
 
 struct Spinner : Component {
     void OnFrame() override { Object().Rotate({1, 2, 0}); }
@@ -62,18 +62,31 @@ void BuildScene() {
     }
 }
 
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Besides the time on the wall it gives processor time, which stays meaningful on a busy machine.
 template <class Work>
 void Report(const char* what, World& world, Work work) {
+    work();  // Shaders are compiled here.
+    const double mainStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID), allStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     std::vector<double> times;
     for (int frame = 0; frame < Frames; ++frame) {
         world.Frame(1.0 / 60);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Milliseconds(CLOCK_MONOTONIC);
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
     }
+    const double main = (Milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) / Frames;
+    const double all = (Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - allStart) / Frames;
     std::ranges::sort(times);
-    fmt::print("{}: best {:.2f} ms, median {:.2f} ms, 99th percentile {:.2f} ms\n", what, times[0], times[Frames / 2],
-               times[Frames * 99 / 100]);
+    fmt::print(
+        "{}: median {:.2f} ms, 99th percentile {:.2f} ms; processor time {:.2f} ms on the main thread, {:.2f} on "
+        "others\n",
+        what, times[Frames / 2], times[Frames * 99 / 100], main, all - main);
 }
 
 }  // namespace
