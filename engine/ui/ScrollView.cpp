@@ -95,17 +95,21 @@ void ScrollView::OnDisable() {
 
 // In the viewport's space. Content that is smaller than the viewport counts as filling it, on its pivot's side.
 Rect ScrollView::ContentRect() const {
-    const auto corners = content->WorldCorners();
-    const Vec2 min = Viewport().Object().InverseTransformPoint(corners[0]);
-    const Vec2 max = Viewport().Object().InverseTransformPoint(corners[2]);
+    Vec2 min = content->LocalRect().Min();
+    Vec2 max = content->LocalRect().Max();
+    // Not by way of the world, where a popup that has shrunk to nothing has no size.
+    const Ref<SceneObject> window = Viewport().Object();
+    for (Ref<SceneObject> object = content->Object(); object && object != window; object = object->Parent()) {
+        min = Vec2(object->LocalPosition()) + min * Vec2(object->LocalScale());
+        max = Vec2(object->LocalPosition()) + max * Vec2(object->LocalScale());
+    }
     const Vec2 lacking = glm::max(Viewport().Size() - (max - min), Vec2(0));
     return Rect::FromCorners(min - lacking * content->Pivot(), max + lacking * (1.0f - content->Pivot()));
 }
 
 // How far the content would be past its ends if it were shifted so.
 Vec2 ScrollView::Overshoot(Vec2 shift) const {
-    const Vec3 scale = Viewport().Object().WorldScale();
-    if (movement == Movement::Unrestricted || scale.x * scale.y == 0) return {};
+    if (movement == Movement::Unrestricted) return {};
     const Rect view = Viewport().LocalRect();
     const Rect inside = ContentRect();
     return glm::max(inside.Min() + shift - view.Min(), Vec2(0)) + glm::min(inside.Max() + shift - view.Max(), Vec2(0));
@@ -134,9 +138,7 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::Report() {
-    // Not the content's rectangle in the viewport, which rounding changes whenever the whole view moves.
-    const Vec2 place = content->AnchoredPosition();
-    const Rect inside{place.x, place.y, content->Width(), content->Height()};
+    const Rect inside = ContentRect();
     const Rect view = Viewport().LocalRect();
     if (inside == _reportedContent && view == _reportedViewport) return;
     _reportedContent = inside;

@@ -148,6 +148,14 @@ TEST_F(TouchTest, OnlyAnElasticListStretchesPastItsEnd) {
     }
 }
 
+TEST_F(TouchTest, AListCanBeScrolledWhileItsPopupHasNoSize) {
+    ScrollView& list = AddList();
+    list.Object().SetLocalScale(0);
+    list.SetVerticalNormalizedPosition(0);
+    Step(5);
+    EXPECT_FLOAT_EQ(list.content->AnchoredPosition().y, 800);
+}
+
 TEST_F(TouchTest, TogglesAndSlidersFollowTheFinger) {
     auto& toggle = Add<Toggle>(root, "Toggle", {100, 100}, {0, 500});
     toggle.checkMark = toggle.Object().AddChild("Mark");
