@@ -74,6 +74,16 @@ TEST_F(TextLayoutTest, OtherAlphabetsComeFromTheFaceBehind) {
     EXPECT_EQ(Font::Find("../../etc/passwd"), nullptr);
 }
 
+TEST_F(TextLayoutTest, AGlyphsFieldMeasuresTheDistanceToItsInk) {
+    const Glyph& stem = Font::BuiltIn()->GlyphOf(U'l');
+    const GlyphField field = stem.face->Paint(stem);
+    for (int x = 0; x < field.bitmap.width; ++x) {
+        const float at = Lerp(field.min.x, field.max.x, (x + 0.5f) / field.bitmap.width);
+        const float depth = std::min(at - stem.min.x, stem.max.x - at);
+        EXPECT_NEAR(field.bitmap.At(x, field.bitmap.height / 2).a, 255 * Clamp01(0.5f + 0.5f * depth / GlyphField::Spread), 6);
+    }
+}
+
 TEST(RichText, NestedTagsStyleTheirCharacters) {
     const auto text =
         RichText::Parse("<color=red>a<color=#00ff0080><b>b</b></color><size=150%>c</color><size=20>d", 40);
