@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int FieldSize = 64;  // Pixels to a font size.
-constexpr int Reduction = 3;  // At 2, a countdown's huge digits get a wavy edge.
+constexpr int Reduction = 3;   // At 2, a countdown's huge digits get a wavy edge.
 constexpr int RenderSize = FieldSize * Reduction;
 constexpr int Margin = static_cast<int>(GlyphField::Spread * RenderSize);
 constexpr float Subpixels = 64;

@@ -80,7 +80,8 @@ TEST_F(TextLayoutTest, AGlyphsFieldMeasuresTheDistanceToItsInk) {
     for (int x = 0; x < field.bitmap.width; ++x) {
         const float at = Lerp(field.min.x, field.max.x, (x + 0.5f) / field.bitmap.width);
         const float depth = std::min(at - stem.min.x, stem.max.x - at);
-        EXPECT_NEAR(field.bitmap.At(x, field.bitmap.height / 2).a, 255 * Clamp01(0.5f + 0.5f * depth / GlyphField::Spread), 6);
+        EXPECT_NEAR(field.bitmap.At(x, field.bitmap.height / 2).a,
+                    255 * Clamp01(0.5f + 0.5f * depth / GlyphField::Spread), 6);
     }
 }
 
