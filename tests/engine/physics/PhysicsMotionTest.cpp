@@ -114,6 +114,27 @@ TEST_F(PhysicsMotion, FrictionStopsACrateButASlickBallGlidesOverSeams) {
     EXPECT_NEAR(crate.velocity.x, 0, 0.01);
 }
 
+TEST_F(PhysicsMotion, FastBodiesStayInsideATurningDrum) {
+    constexpr int kSides = 24;
+    constexpr float kRadius = 8;
+    const std::shared_ptr<Mesh> tube = Strip(kSides);
+    for (Vec3& vertex : tube->vertices) {
+        vertex = Euler(0, 0, vertex.x * 360 / kSides) * Vec3(kRadius, 0, vertex.z * 40);
+    }
+    MeshCollider& drum = AddScenery<MeshCollider>("Drum", Vec3(0));
+    drum.mesh = tube;
+    const std::array bodies{&AddBody("Stone", {2, 0, -5}), &AddBody<BoxCollider>("Brick", {-2, 0, 5})};
+    for (int step = 0; step < 1000; ++step) {
+        drum.Object().Rotate({0, 0, 1});
+        for (PhysicsBody* body : bodies) {
+            body->constraints = Freeze::PositionZ;
+            if (step % 25 == 0) body->velocity = Random::OnUnitSphere() * 50.f;
+            ASSERT_LT(glm::length(Vec2(body->Position())), kRadius) << body->Object().Name() << " in step " << step;
+        }
+        Steps(1);
+    }
+}
+
 TEST_F(PhysicsMotion, BodiesAreDrawnAtAnEvenPace) {
     class Walker : public Component {
         void OnPhysicsStep() override { Object().Translate({6 * Time::Delta(), 0, 0}); }
