@@ -44,7 +44,8 @@ def class_lines(head, public, hidden=(), access="private"):
 
 
 def source_text(includes, lines, preamble=()):
-    directives = [f"#include {path}" if path.startswith("<") else f'#include "{path}"' for path in sorted(set(includes))]
+    paths = [path if path.startswith("<") else f'"{path}"' for path in sorted(set(includes))]
+    directives = [f"#include {path}" for path in paths]
     body = [f"namespace {NAMESPACE} {{", "", *lines, f"}}  // namespace {NAMESPACE}"]
     return "\n".join([NOTICE, *preamble, "", *directives, "", *body, ""])
 

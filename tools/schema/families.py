@@ -90,10 +90,11 @@ class Families:
     # Input objects
 
     def input_type(self, field, is_argument):
-        """An argument may be an empty text or list an absent number; a property of an input object does neither."""
+        """Only an argument tells an empty text from an absent one, and may have gaps in a list of numbers."""
         item = SCALARS.get(field.type) or f"Generated::{field.type}"
         if field.is_list:
-            item = f"std::vector<std::optional<{item}>>" if is_argument and field.type == "Int" else f"std::vector<{item}>"
+            has_gaps = is_argument and field.type == "Int"
+            item = f"std::vector<std::optional<{item}>>" if has_gaps else f"std::vector<{item}>"
         elif field.type in SELF_ABSENT or (field.type == "String" and not is_argument):
             return item
         return item if field.required else f"std::optional<{item}>"
@@ -132,7 +133,8 @@ class Families:
     def selector_call(self, field):
         values = [f'"{field.name}"', *(["selection"] if self.is_object(field) else [])]
         if field.arguments:
-            values.append("{" + ", ".join(f'{{"{argument.name}", {argument.name}}}' for argument in field.arguments) + "}")
+            pairs = [f'{{"{argument.name}", {argument.name}}}' for argument in field.arguments]
+            values.append("{" + ", ".join(pairs) + "}")
         return f"With{'Object' if self.is_object(field) else 'Scalar'}Field({', '.join(values)})"
 
     def builder(self, definition):
@@ -211,9 +213,8 @@ def enumerations(definitions):
         members = [text.title().replace("_", "") for text in wire_texts]
         cases = [f'case {name}::{member}: return "{text}";' for member, text in zip(members, wire_texts)]
         lines += [f"enum class {name} {{ {', '.join(members)} }};", ""]
-        lines += braces(
-            f"constexpr std::string_view WireText({name} value)", ["switch (value) {", *indent(cases), "}", "return {};"]
-        )
+        switch = ["switch (value) {", *indent(cases), "}", "return {};"]
+        lines += braces(f"constexpr std::string_view WireText({name} value)", switch)
     return Unit("Enums", ["<string_view>"], lines)
 
 

@@ -105,7 +105,8 @@ class Parser:
 
     def definition(self, kind, doc):
         name, directives = self.name(), self.directives()
-        return Definition(kind, name, doc, directives, self.block("{", "}", self.name if kind == "enum" else self.field))
+        members = self.block("{", "}", self.name if kind == "enum" else self.field)
+        return Definition(kind, name, doc, directives, members)
 
 
 def parse(text):

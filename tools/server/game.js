@@ -23,7 +23,8 @@ function find(records, id) {
 
 function schedule(days) {
   const today = Date.now() - (Date.now() % DAY);
-  return Array.from({ length: days }, (_, i) => ({ id: i + 1, minigame: minigames[0], scheduledDate: today + i * DAY }));
+  const gameOn = (_, day) => ({ id: day + 1, minigame: minigames[0], scheduledDate: today + day * DAY });
+  return Array.from({ length: days }, gameOn);
 }
 
 class Game {

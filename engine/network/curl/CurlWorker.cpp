@@ -22,6 +22,12 @@ bool BreaksLine(const HttpHeaders::value_type& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
 
+/// A proxy from the environment cannot reach these.
+bool IsLoopback(const std::string& address) {
+    const auto url = Url::Parse(address);
+    return url && (url->host == "127.0.0.1" || url->host == "localhost" || url->host == "[::1]");
+}
+
 void Fail(HttpExchange& exchange, std::string error) {
     exchange.response.body.clear();
     exchange.response.error = std::move(error);
@@ -70,6 +76,7 @@ public:
 private:
     void SetRequest(const HttpRequest& request) {
         curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        if (IsLoopback(request.url)) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
         curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
         if (request.body) {
             curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));

@@ -143,14 +143,16 @@ TEST_F(NetworkConnectionTest, WithoutASocketAddressRequestsFailAtOnce) {
 }
 
 TEST_F(NetworkConnectionTest, ARequestWaitsUntilTheSocketOpensOrTheConnectionIsDisposed) {
-    server.Command("socketMode", {{"mode", "refuse"}});
+    const std::string socketUrl = std::exchange(info.WebSocketUrl, "ws://127.0.0.1:1/socket");
     Start();
     const auto abandoned = Buy();
-    WaitForErrorLine("OnError");
+    WaitForErrorLine("refused");
     EXPECT_TRUE(abandoned.IsPending());
     connection->Dispose();
     EXPECT_TRUE(Await(abandoned, 1).Error);
 
+    info.WebSocketUrl = socketUrl;
+    server.Command("socketMode", {{"mode", "refuse"}});
     Start();
     const auto patient = Buy();
     WaitForErrorLine("OnError");

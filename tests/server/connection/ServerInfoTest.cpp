@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 #include "app/text/TextProvider.h"
+#include "engine/core/Json.h"
 #include "server/connection/ServerResolver.h"
 #include "tests/support/EngineTest.h"
 

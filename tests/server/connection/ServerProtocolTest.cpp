@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/wiring/MainEventHandler.h"
 #include "app/wiring/NetworkEvents.h"
+#include "server/model/ProcessInboxResponse.h"
 #include "server/model/RootQueryType.h"
 #include "tests/server/connection/ConnectionFixture.h"
 
