@@ -1,33 +1,35 @@
 #include "launcher/SceneTable.h"
 
+#include "app/BuildInfo.h"
 #include "app/SceneNames.h"
 #include "app/Settings.h"
 #include "app/audio/AudioResources.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/boot/BootScenes.h"
 #include "ui/widgets/SpritesProvider.h"
 
-namespace {
-struct SceneEntry {
-    std::string name;
-    void (*build)();
-    /// Registers the resources that the scene or others load by path; may be null.
-    void (*registerResources)() = nullptr;
-};
-
-/// The scenes that the app passes through on its way to another.
-std::vector<SceneEntry> PassingScenes() {
-    return {
-        {"SplashScreen", [] {}},
-        {"EmptyScene", [] {}},
+    namespace {
+    struct SceneEntry {
+        std::string name;
+        void (*build)();
+        /// Registers the resources that the scene or others load by path; may be null.
+        void (*registerResources)() = nullptr;
     };
-}
 
-/// The scenes that the player stays in.
-std::vector<SceneEntry> HomeScenes() {
-    return {
-        {"Zavrik", [] {}},
-    };
-}
+    /// The scenes that the app passes through on its way to another.
+    std::vector<SceneEntry> PassingScenes() {
+        return {
+            {SceneNames::SplashSceneName, boot::BuildSplashScene},
+            {SceneNames::EmptySceneName, boot::BuildEmptyScene},
+        };
+    }
+
+    /// The scenes that the player stays in.
+    std::vector<SceneEntry> HomeScenes() {
+        return {
+            {"Zavrik", [] {}},
+        };
+    }
 }  // namespace
 
 std::vector<std::string> HomeSceneNames() {
@@ -38,6 +40,8 @@ std::vector<std::string> HomeSceneNames() {
 
 void StartGame(const Settings& settings) {
     Settings::Current() = settings;
+    BuildInfo::RegisterResources();
+    BuildVersionInfo::LoadFile();
     RegisterAudioResources();
     SpritesProvider::RegisterBuiltInAtlases();
     for (const auto& scenes : {PassingScenes(), HomeScenes()}) {
@@ -46,5 +50,5 @@ void StartGame(const Settings& settings) {
             if (scene.registerResources) scene.registerResources();
         }
     }
-    Scenes::Load("SplashScreen");
+    Scenes::Load(SceneNames::SplashSceneName);
 }
