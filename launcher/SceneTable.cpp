@@ -8,28 +8,28 @@
 #include "scenes/boot/BootScenes.h"
 #include "ui/widgets/SpritesProvider.h"
 
-    namespace {
-    struct SceneEntry {
-        std::string name;
-        void (*build)();
-        /// Registers the resources that the scene or others load by path; may be null.
-        void (*registerResources)() = nullptr;
+namespace {
+struct SceneEntry {
+    std::string name;
+    void (*build)();
+    /// Registers the resources that the scene or others load by path; may be null.
+    void (*registerResources)() = nullptr;
+};
+
+/// The scenes that the app passes through on its way to another.
+std::vector<SceneEntry> PassingScenes() {
+    return {
+        {SceneNames::SplashSceneName, boot::BuildSplashScene},
+        {SceneNames::EmptySceneName, boot::BuildEmptyScene},
     };
+}
 
-    /// The scenes that the app passes through on its way to another.
-    std::vector<SceneEntry> PassingScenes() {
-        return {
-            {SceneNames::SplashSceneName, boot::BuildSplashScene},
-            {SceneNames::EmptySceneName, boot::BuildEmptyScene},
-        };
-    }
-
-    /// The scenes that the player stays in.
-    std::vector<SceneEntry> HomeScenes() {
-        return {
-            {"Zavrik", [] {}},
-        };
-    }
+/// The scenes that the player stays in.
+std::vector<SceneEntry> HomeScenes() {
+    return {
+        {"Zavrik", [] {}},
+    };
+}
 }  // namespace
 
 std::vector<std::string> HomeSceneNames() {

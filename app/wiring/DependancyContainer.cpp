@@ -86,7 +86,8 @@ void DependancyContainer::Initialize(IDependency& dependency) {
     if (_state->disposed) {
         lifetime.Dispose();
     } else {
-        _state->lifetimes.emplace(number, lifetime);
+        const Ref<Component> component = key.As<Component>();
+        _state->lifetimes.emplace(number, Group{component ? component->Memory() : nullptr, lifetime});
     }
 
     dependency.DependencyInitialize(*this, lifetime);
@@ -149,7 +150,7 @@ void DependancyContainer::DisposeDependancy(const Ref<IDependency>& dependency) 
     const auto entry = _state->initiatedList.extract(dependency);
     if (!entry) return;
     dependency->StopAllCoroutines();
-    if (const auto lifetime = _state->lifetimes.extract(entry.mapped().number)) lifetime.mapped().Dispose();
+    if (const auto group = _state->lifetimes.extract(entry.mapped().number)) group.mapped().lifetime.Dispose();
 }
 
 /// What has been torn down is neither started nor ticked.
@@ -175,7 +176,7 @@ void DependancyContainer::Destroy(const Ref<SceneObject>& object) {
 
 void DependancyContainer::Dispose() {
     _state->disposed = true;
-    for (const auto& [number, lifetime] : std::exchange(_state->lifetimes, {})) lifetime.Dispose();
+    for (const auto& [number, group] : std::exchange(_state->lifetimes, {})) group.lifetime.Dispose();
 
     std::map<uint64_t, Service> inOrder;
     for (const auto& [key, entry] : std::exchange(_state->initiatedList, {})) inOrder[entry.number] = entry.component;

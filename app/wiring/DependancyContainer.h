@@ -81,11 +81,17 @@ private:
         uint64_t number = 0;
     };
 
+    struct Group {
+        /// What a component adds to its group may point back at it, and ends after the component's own Dispose.
+        std::shared_ptr<Component> memory;
+        Lifetime lifetime;
+    };
+
     struct State {
         std::unordered_map<std::type_index, Service> singleTypeServices;
         std::vector<Service> startables;
         /// Every group that this container made, numbered in the order of making.
-        std::map<uint64_t, Lifetime> lifetimes;
+        std::map<uint64_t, Group> lifetimes;
         uint64_t lifetimesMade = 0;
         std::unordered_map<Ref<IDependency>, Initiated> initiatedList;
         bool loaded = false;
