@@ -3,6 +3,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/View.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicValues.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PictureAtlas.h"
 
@@ -30,6 +31,11 @@ Surface SurfaceOf(const Material& material) {
     Surface surface = material;
     if (material.shader) material.shader(surface, material.values);
     return surface;
+}
+
+std::optional<Hole> HoleOf(const Material& material) {
+    const Vec4 hole = material.values.GetVector(GraphicValues::Hole);
+    return hole.z > 0 ? std::optional(Hole{Vec2(hole), hole.z}) : std::nullopt;
 }
 
 }  // namespace
@@ -84,6 +90,7 @@ void CanvasPainter::Paint(const CanvasContents::Item& item) {
         mainTexture = surface.texture ? surface.texture : graphic.MainTexture();
     }
     _style.blend = surface.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
+    _style.hole = material ? HoleOf(*material) : std::nullopt;
     Emit(_placed, mainTexture);
 }
 

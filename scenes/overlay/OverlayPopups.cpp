@@ -13,14 +13,14 @@ namespace {
 constexpr float RuleHeight = 272;
 constexpr float RuleGap = 18;
 /// The ribbon, the best score and the play button.
-constexpr float RulesFrameHeight = 520;
+constexpr float RulesFrameHeight = 540;
 const Vec2 RulePictureSize{320, 240};
 
 /// Popups move while the game stands still.
 void AnimateInRealTime(SceneObject& object, const Clip& clip) { Animate(object, clip).clock = Clock::Real; }
 
 void AddRule(GameRulesPopup& popup, SceneObject& body, const std::string& gameKey, int index) {
-    const float inset = static_cast<float>(index) * (RuleHeight + RuleGap);
+    const float inset = RuleGap + static_cast<float>(index) * (RuleHeight + RuleGap);
     SceneObject& row = Well(body, fmt::format("Rule{}", index + 1), TopBand(RuleHeight, inset)).Object();
     SceneObject& window = Picture(row, "Window", ShapeSprite("rounded"), Left(RulePictureSize, {16, 0})).Object();
     window.AddComponent<Mask>().showMaskGraphic = false;
@@ -29,6 +29,11 @@ void AddRule(GameRulesPopup& popup, SceneObject& body, const std::string& gameKe
     const Words words = Term(fmt::format("{}_Tutor{}", gameKey, index + 1));
     const Place besidePicture = Fill({.left = RulePictureSize.x + 48, .right = 24, .top = 16, .bottom = 16});
     popup._tutorialText.emplace_back(Label(row, "Text", words, Style::Body.FlushLeft(), besidePicture));
+}
+
+void AddDisc(SceneObject& dial, std::string name, float margin, Color color) {
+    // Corners that are too large shrink to meet, which makes a circle of any size.
+    Pill(dial, std::move(name), Fill(margin), color).SetBorderScale(4);
 }
 
 Text& AddBestScore(SceneObject& body) {
@@ -58,9 +63,10 @@ GameStartCountdownPopup& AddCountdownPopup(SceneObject& parent) {
     Label(frame.body, "Caption", Term("Overlay_GetReady"), Style::Title.Sized(104), Center({900, 140}, {0, 480}));
 
     SceneObject& dial = Node(frame.body, "Dial", Center(Vec2(400), {0, 170}));
-    Pill(dial, "Disc", Fill(10));
-    Picture(dial, "Ring", ShapeSprite("ring"), Fill(), UIPalette::Yellow);
-    popup._countdownText = Label(dial, "Number", "3", Style::Huge.Sized(290));
+    AddDisc(dial, "Rim", 0, UIPalette::Ink);
+    AddDisc(dial, "Band", 12, UIPalette::Yellow);
+    AddDisc(dial, "Face", 40, UIPalette::Purple);
+    popup._countdownText = Label(dial, "Number", "3", Style::Huge.Sized(250));
     // One beat to the second, from the moment that the popup shows its first number.
     AnimateInRealTime(dial, Clip("Beat", 1)
                                 .Loop()

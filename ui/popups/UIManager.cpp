@@ -12,13 +12,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "ui/popups/FadeHole.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/tweens/LookTweens.h"
 #include "ui/widgets/CanvasRoot.h"
 
 namespace {
-
-constexpr float ClosedHoleRadius = 0.1f;
 
 void IgnoreClicks(SceneObject& fade) {
     if (const auto button = fade.GetComponent<Button>()) button->onClick.RemoveAllListeners();
@@ -107,8 +106,8 @@ void UIManager::RestoreFade(Vec3 worldPos, float startRadius, float endRadius, b
 void UIManager::SetFadeShaderParams(Vec3 worldPos, float currentRadius) {
     if (!FindCanvasRoot()) return;
     ShaderValues& globals = World::Use<Graphics>().globals;
-    globals.SetVector(HoleCenterName, Vec4(_canvasRoot->WorldToUIScreenPosition(worldPos) / 2.0f, 0, 0));
-    globals.SetFloat(HoleRadiusName, currentRadius);
+    globals.SetVector(FadeHole::CenterName, Vec4(_canvasRoot->WorldToUIScreenPosition(worldPos) / 2.0f, 0, 0));
+    globals.SetFloat(FadeHole::RadiusName, currentRadius);
 }
 
 void UIManager::OnCreate() {
@@ -157,6 +156,7 @@ Ref<GUIQueuePopup> UIManager::LoadPopup(const std::string& typeName) {
 SceneObject& UIManager::CreateFadeInstance(bool transparentFade, const std::string& name) {
     SceneObject& fade = _container->Instantiate(*backgroundFadePrototype, backgroundFadePrototype->Parent(), false);
     fade.SetName(name);
+    fade.GetOrAddComponent<FadeHole>();
     const Ref<MBTweenColor> tween = fade.GetComponent<MBTweenColor>();
     if (transparentFade && tween) {
         tween->endColor = tween->startColor;
@@ -227,5 +227,5 @@ Routine UIManager::MoveHole(Vec3 worldPos, float startRadius, float endRadius, b
         SetFadeShaderParams(worldPos, Lerp(startRadius, endRadius, elapsed / seconds));
         co_await NextFrame();
     }
-    SetFadeShaderParams(worldPos, needResetTransparency ? ClosedHoleRadius : endRadius);
+    SetFadeShaderParams(worldPos, needResetTransparency ? FadeHole::ClosedRadius : endRadius);
 }

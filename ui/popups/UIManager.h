@@ -31,9 +31,6 @@ public:
         bool IsLoaded = false;  ///< Copied from a template, and destroyed when it leaves the stack.
     };
 
-    static constexpr auto HoleCenterName = "_TransparencyCenter";
-    static constexpr auto HoleRadiusName = "_TransparencyRadius";
-
     /// Where a popup that is not below the manager is looked for, as a SceneObject resource.
     std::string templatesFolder;
     /// Has an image, an MBTweenColor, a button and perhaps a BackButton. It stands beside the popups.
