@@ -105,7 +105,7 @@ SpendResourceLoadingView::ResourceConfig AddResource(SceneObject& parent, const 
     SceneObject& back = Node(root, "Back");
     AddSpotlight(back, color);
 
-    SceneObject& spent = Node(root, "Spent", Center({640, 300}));
+    SceneObject& spent = Node(back, "Spent", Center({560, 300}, {0, 400}));
     Label(spent, "Amount", Term("Loading_Spent"), Style::Huge, Left({300, 300}));
     Icon(spent, icon, Right(Vec2(300)));
 

@@ -22,7 +22,9 @@ Text& AddMessage(SceneObject& body, const Padding& margins) {
 /// Without its buttons.
 std::pair<MessageBoxPopup&, SceneObject&> AddQuestion(SceneObject& parent, std::string name, const std::string& icon) {
     const PopupFrame frame = Dialog(parent, std::move(name), {.size = QuestionSize});
-    Icon(*frame.body.Parent(), icon, Top(Vec2(BadgeSize), {0, -BadgeSize / 2}));
+    const Place onTopEdge = Top(Vec2(BadgeSize), {0, -BadgeSize / 2});
+    SceneObject& rim = Pill(*frame.body.Parent(), "Badge", onTopEdge, UIPalette::Ink).Object();
+    Icon(Pill(rim, "Disc", Fill(10), UIPalette::Purple).Object(), icon, Fill(22));
     auto& box = frame.Add<MessageBoxPopup>();
     box.text = AddMessage(frame.body, {0, 0, 50, ButtonSize::Medium.y + 24});
     return {box, frame.body};
