@@ -1,0 +1,19 @@
+#include "scenes/BonusText.h"
+
+#include "engine/ui/WorldText.h"
+#include "scenes/kit/Kit.h"
+#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/FloatingText.h"
+
+using namespace kit;
+
+FloatingText& BonusTextTemplate(float size, Vec3 drift, float seconds) {
+    SceneObject& label = WorldLabel(CreateTemplate("Texts"), "BonusText", "", Style::Title, size).Object();
+    label.AddComponent<Floating>().PositionDirection = drift;
+    auto& text = label.AddComponent<FloatingText>();
+    text.LifeTime = seconds;
+    text.TextColor = Palette::Yellow;
+    text.FadeEnd = true;
+    text.alphaFadeCurve = {{0.7f, 1}, {1, 0}};
+    return text;
+}
