@@ -6,6 +6,7 @@
 #include "app/audio/AudioResources.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/boot/BootScenes.h"
+#include "scenes/runner/RunnerScene.h"
 #include "ui/widgets/SpritesProvider.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::vector<SceneEntry> PassingScenes() {
 /// The scenes that the player stays in.
 std::vector<SceneEntry> HomeScenes() {
     return {
-        {"Zavrik", [] {}},
+        {"Zavrik", Zavrik::BuildScene, Zavrik::RegisterResources},
     };
 }
 }  // namespace

@@ -12,7 +12,7 @@ FloatingText& BonusTextTemplate(float size, Vec3 drift, float seconds) {
     label.AddComponent<Floating>().PositionDirection = drift;
     auto& text = label.AddComponent<FloatingText>();
     text.LifeTime = seconds;
-    text.TextColor = Palette::Yellow;
+    text.TextColor = UIPalette::Yellow;
     text.FadeEnd = true;
     text.alphaFadeCurve = {{0.7f, 1}, {1, 0}};
     return text;

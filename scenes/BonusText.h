@@ -1,7 +1,7 @@
 /// The texts that rise from the action and fade: "+10".
 #pragma once
 
-#include "engine/math/Vec3.h"
+#include "engine/math/Math.h"
 
 class FloatingText;
 

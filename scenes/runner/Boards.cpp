@@ -1,7 +1,6 @@
 #include "scenes/runner/Boards.h"
 
 #include "app/audio/SoundsEnum.h"
-#include "app/text/TextProvider.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/graphics/Material.h"
@@ -11,6 +10,7 @@
 #include "minigames/runner/AnimationConsts.h"
 #include "minigames/runner/ClapperboardController.h"
 #include "minigames/runner/LevelUpdateFanfare.h"
+#include "platform/localization/Localization.h"
 #include "scenes/art/Effects.h"
 #include "scenes/art/Palette.h"
 #include "scenes/kit/Labels.h"
@@ -42,7 +42,7 @@ Model Stick() {
     return stick;
 }
 
-Model Slate() {
+Model SlateBoard() {
     Model slate;
     slate.Box({3.5f, 2.3f, 0.12f}, Ink, 0.05f).At(0, -0.1f, 0);
     slate.Quad({3.3f, 2.05f}, Charcoal).At(0, -0.13f, -0.07f);
@@ -54,7 +54,8 @@ Model Slate() {
 }
 
 Text& AddField(SceneObject& board, const std::string& name, float x, Color color) {
-    WorldLabel(board, name + "Caption", Term("Zavrik_" + name), Chalk.Colored(Sky), 0.26f, {x, -0.12f, InFront}, {1, 0.4f});
+    WorldLabel(board, name + "Caption", Term("Zavrik_" + name), Chalk.Colored(Sky), 0.26f, {x, -0.12f, InFront},
+               {1, 0.4f});
     return WorldLabel(board, name, "1", kit::Style::Title.Colored(color), 0.8f, {x, -0.72f, InFront}, {1, 1});
 }
 
@@ -62,9 +63,15 @@ Text& AddField(SceneObject& board, const std::string& name, float x, Color color
 Clip Clap() {
     const Vec3 offstage(-5.5f, -1, 0), open(0, 0, 28);
     return Clip(ANIMATION_Clapper, 1.5f)
-        .Move("Board", {{0, offstage}, {0.22f, Vec3(0), Ease::OutBack}, {0.84f, Vec3(0)}, {1, {5.5f, 1, 0}, Ease::InQuad}})
-        .Turn("Board", {{0, {0, 0, 25}}, {0.25f, {0, 0, 4}, Ease::OutQuad}, {0.74f, {0, 0, 6}}, {0.78f, {0, 0, -2}}, {1, {0, 0, -15}}})
-        .Turn("Board/Hinge", {{0.25f, Vec3(0)}, {0.5f, open, Ease::OutBack}, {0.69f, open}, {0.74f, Vec3(0), Ease::InQuad}})
+        .Move("Board",
+              {{0, offstage}, {0.22f, Vec3(0), Ease::OutBack}, {0.84f, Vec3(0)}, {1, {5.5f, 1, 0}, Ease::InQuad}})
+        .Turn("Board", {{0, {0, 0, 25}},
+                        {0.25f, {0, 0, 4}, Ease::OutQuad},
+                        {0.74f, {0, 0, 6}},
+                        {0.78f, {0, 0, -2}},
+                        {1, {0, 0, -15}}})
+        .Turn("Board/Hinge",
+              {{0.25f, Vec3(0)}, {0.5f, open, Ease::OutBack}, {0.69f, open}, {0.74f, Vec3(0), Ease::InQuad}})
         .Stretch("Board", {{0.74f, Vec3(1)}, {0.77f, {1.08f, 0.93f, 1}}, {0.84f, Vec3(1)}})
         .Event(0.01f, "In")
         .Event(0.28f, "Prep")
@@ -74,7 +81,9 @@ Clip Clap() {
 
 Model Banner() {
     Model banner;
-    banner.Cutout({{1.6f, 0.25f}, {2.25f, 0.25f}, {2.05f, -0.2f}, {2.25f, -0.65f}, {1.6f, -0.65f}}, Plum).At(0, 0, 0.08f).MirrorX();
+    banner.Cutout({{1.6f, 0.25f}, {2.25f, 0.25f}, {2.05f, -0.2f}, {2.25f, -0.65f}, {1.6f, -0.65f}}, Plum)
+        .At(0, 0, 0.08f)
+        .MirrorX();
     banner.Box({3.9f, 1.25f, 0.06f}, Gold).At(0, 0, 0.03f);
     banner.Quad({3.78f, 1.13f}, Violet).At(0, 0, -0.02f);
     banner.Cutout(Model::StarOutline(0.42f, 0.2f), Yellow).At(0, 0.88f, -0.04f);
@@ -86,7 +95,7 @@ Model Banner() {
 ClapperboardController& AddClapperboard(SceneObject& camera) {
     using Controller = ClapperboardController;
     SceneObject& holder = AddHolder(camera, "Clapperboard", 0.9f);
-    SceneObject& board = AddModel(holder, "Board", Slate(), {}, Material::Unlit());
+    SceneObject& board = AddModel(holder, "Board", SlateBoard(), {}, Material::Unlit());
     AddModel(board.AddChild("Hinge", {-1.7f, 1.44f, 0}), "Stick", Stick(), {1.7f, 0.23f, 0}, Material::Unlit());
     board.SetActive(false);
 
@@ -121,8 +130,10 @@ LevelUpdateFanfare& AddFanfare(SceneObject& camera) {
 
     auto& fanfare = holder.AddComponent<LevelUpdateFanfare>();
     fanfare._topMessage = WorldLabel(banner, "Level", "", kit::Style::Title, 0.44f, {0, 0.2f, InFront}, {3.6f, 0.6f});
-    fanfare._bottomMessage = WorldLabel(banner, "Praise", "", kit::Style::Title.Colored(Yellow), 0.3f, {0, -0.29f, InFront}, {3.6f, 0.45f});
-    for (int i = 1; i <= PraiseCount; ++i) fanfare._textBottom.push_back(TextProvider::GetText(fmt::format("Zavrik_Praise{}", i)));
+    fanfare._bottomMessage =
+        WorldLabel(banner, "Praise", "", kit::Style::Title.Colored(Yellow), 0.3f, {0, -0.29f, InFront}, {3.6f, 0.45f});
+    for (int i = 1; i <= PraiseCount; ++i)
+        fanfare._textBottom.push_back(Localization::Current().GetTranslation(fmt::format("Zavrik_Praise{}", i)));
     ParticleSettings confetti = Effects::Confetti(60);
     confetti.shape = EmitterShape::Ring(0.8f, Axis::Forward);
     confetti.speed = {2, 7};

@@ -30,7 +30,10 @@ Model LineAndPole() {
     constexpr float Square = LaneWidth / 8;
     Model model;
     model.Plane({LaneWidth, 2 * Square}, White).At(0, 0.004f, 0);
-    model.Plane(Vec2(Square), Ink).At(-3.5f * Square, 0.01f, -Square / 2).Repeat(4, {2 * Square, 0, 0}).Repeat(2, {Square, 0, Square});
+    model.Plane(Vec2(Square), Ink)
+        .At(-3.5f * Square, 0.01f, -Square / 2)
+        .Repeat(4, {2 * Square, 0, 0})
+        .Repeat(2, {Square, 0, Square});
     model.CutCone(0.4f, 0.15f, 0.35f, Charcoal, 6).On(PoleFoot.x, 0, 0);
     model.Rod(PoleFoot, PoleFoot + Vec3(0, LampPlace.y, 0), 0.08f, White);
     model.CutCone(0.25f, 0.42f, 0.75f, Charcoal, 8).Top(Lamplight).Turn(0, 0, -152).At(LampPlace);
@@ -73,8 +76,10 @@ Animator& AddDirector(SceneObject& root) {
 Animator& AddFlag(SceneObject& root) {
     AddModel(root, "Flag", Flag(), PoleFoot + Vec3(0, 1, 0));
     auto& animator = root.AddComponent<Animator>();
-    animator.graph.State(Clip(ANIMATION_checkpoint_deactivate, 1).Turn("Flag", Vec3(0, 0, -35)).Stretch("Flag", Vec3(0.7f)));
-    animator.graph.State(Clip(ANIMATION_CHECKPOINT_ACTIVATE, 0.5f).Move("Flag", {{0, Vec3(0)}, {1, {0, 2.4f, 0}, Ease::OutBack}}));
+    animator.graph.State(
+        Clip(ANIMATION_checkpoint_deactivate, 1).Turn("Flag", Vec3(0, 0, -35)).Stretch("Flag", Vec3(0.7f)));
+    animator.graph.State(
+        Clip(ANIMATION_CHECKPOINT_ACTIVATE, 0.5f).Move("Flag", {{0, Vec3(0)}, {1, {0, 2.4f, 0}, Ease::OutBack}}));
     return animator;
 }
 }  // namespace

@@ -1,13 +1,13 @@
 #include "scenes/runner/FloorPieces.h"
 
+#include "app/audio/SoundsEnum.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/BlobShadow.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/physics/Collider.h"
-#include "app/audio/SoundsEnum.h"
-#include "engine/animation/Animator.h"
 #include "minigames/runner/FloorConveyor.h"
 #include "minigames/runner/ObstacleBase.h"
 #include "scenes/art/Palette.h"
@@ -20,7 +20,10 @@ namespace Zavrik {
 namespace {
 Model Chevron(float halfWidth, Color color) {
     Model chevron;
-    chevron.Cutout({{-halfWidth, -0.4f}, {-halfWidth, -0.1f}, {0, 0.4f}, {halfWidth, -0.1f}, {halfWidth, -0.4f}, {0, 0.1f}}, color)
+    chevron
+        .Cutout(
+            {{-halfWidth, -0.4f}, {-halfWidth, -0.1f}, {0, 0.4f}, {halfWidth, -0.1f}, {halfWidth, -0.4f}, {0, 0.1f}},
+            color)
         .Turn(90, 0, 0)
         .Glow();
     return chevron;
@@ -81,7 +84,8 @@ ObstacleBase& BeltTemplate(PieceKind kind, const ThemeRow& theme) {
     arrows.Add(Chevron(1.5f, ahead ? Lime : Coral)).At(0, 0.014f, -2 * Pitch).Repeat(4, {0, 0, Pitch});
     SceneObject& facing = root.AddChild("Facing").SetLocalEulerAngles({0, ahead ? 0 : 180, 0});
     const float seconds = Pitch / (Speed * BeltFactor);
-    Animate(AddModel(facing, "Arrows", arrows), Clip("Roll", seconds).Loop().Move("", {{0, Vec3(0)}, {1, {0, 0, Pitch}}}));
+    Animate(AddModel(facing, "Arrows", arrows),
+            Clip("Roll", seconds).Loop().Move("", {{0, Vec3(0)}, {1, {0, 0, Pitch}}}));
     return belt;
 }
 

@@ -55,20 +55,35 @@ void AddRagdoll(PlayerController& goose) {
 }
 
 ParticleSettings Flames(std::vector<Color> colors, float size) {
-    return {.playOnEnable = false, .worldSpace = true, .rate = 55, .shape = EmitterShape::Sphere(0.4f),
-            .lifetime = {0.25f, 0.45f}, .speed = {0.3f, 1}, .size = {size / 2, size}, .colors = std::move(colors),
-            .gravity = -9, .sizeOverLife = Curve::Linear(1, 0)};
+    return {.playOnEnable = false,
+            .worldSpace = true,
+            .rate = 55,
+            .shape = EmitterShape::Sphere(0.4f),
+            .lifetime = {0.25f, 0.45f},
+            .speed = {0.3f, 1},
+            .size = {size / 2, size},
+            .colors = std::move(colors),
+            .gravity = -9,
+            .sizeOverLife = Curve::Linear(1, 0)};
 }
 
 void AddTrails(PlayerController& goose) {
     SceneObject& object = goose.Object();
     goose.speedLines1 = AddParticles(object, "SpeedLines",
-        {.playOnEnable = false, .rate = 26, .shape = EmitterShape::Box({3.6f, 2.2f, 3}, -Axis::Forward),
-         .lifetime = 0.35f, .speed = {16, 22}, .size = 0.07f, .colors = {White.WithAlpha(0.85f)},
-         .sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}}, .look = ParticleLook::Streak, .stretch = 34},
-        {0, 1.3f, 2.5f});
+                                     {.playOnEnable = false,
+                                      .rate = 26,
+                                      .shape = EmitterShape::Box({3.6f, 2.2f, 3}, -Axis::Forward),
+                                      .lifetime = 0.35f,
+                                      .speed = {16, 22},
+                                      .size = 0.07f,
+                                      .colors = {White.WithAlpha(0.85f)},
+                                      .sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}},
+                                      .look = ParticleLook::Streak,
+                                      .stretch = 34},
+                                     {0, 1.3f, 2.5f});
     goose.speedLines2 = AddParticles(object, "OnFire", Flames({Yellow, Orange, Gold}, 0.7f), {0, 0.6f, -0.6f});
-    goose._fireParticles = AddParticles(object, "StarPower", Flames({Cyan, Magenta, Yellow, White}, 1.1f), {0, 0.9f, 0});
+    goose._fireParticles =
+        AddParticles(object, "StarPower", Flames({Cyan, Magenta, Yellow, White}, 1.1f), {0, 0.9f, 0});
 }
 }  // namespace
 
@@ -110,8 +125,8 @@ CameraController& BuildCameraRig(PlayerController& goose) {
 
     rig._camFollowPos = SetCameraOffset;
     rig._camFollowRot = camera.Object().LocalEulerAngles();
-    rig._camTransPos = {13, SetCameraOffset.y, -2.5f};
-    rig._camTransRot = rig._camFollowRot - Vec3(0, 44, 0);
+    rig._camTransPos = {12, SetCameraOffset.y, -2.2f};
+    rig._camTransRot = rig._camFollowRot - Vec3(0, 43, 0);
     rig._transitionInCurve = Curve::Eased(Ease::InOutSine);
     rig._transitionOutCurve = Curve::Eased(Ease::InOutSine, 1, 0);
     goose._camera = rig;

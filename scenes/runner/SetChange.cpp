@@ -33,9 +33,14 @@ Model Wall(const ThemeRow& theme) {
     wall.Box({FarWidth, 0.9f, WallDepth + 0.1f}, theme.accent).On(BackdropX + FarWidth / 2, 0, 0);
     wall.Box({LaneWidth, WallHeight - DoorHeight, WallDepth}, theme.frame).On(0, DoorHeight, 0);
     wall.Box({Pillar, WallHeight, 1}, Cream, 0.1f).On(DoorHalfWidth + Pillar / 2, 0, 0).MirrorX();
-    wall.Box({DoorHalfWidth + 1 - BackdropX, 0.35f, 1.2f}, theme.accent).On((BackdropX + DoorHalfWidth + 1) / 2, WallHeight, 0);
+    wall.Box({DoorHalfWidth + 1 - BackdropX, 0.35f, 1.2f}, theme.accent)
+        .On((BackdropX + DoorHalfWidth + 1) / 2, WallHeight, 0);
     wall.Box({4.1f, 1.7f, 0.2f}, Night, 0.08f).At(0, 5, -0.4f);
-    wall.Sphere(0.14f, Lamplight, 4).Glow().At(DoorHalfWidth + Pillar / 2, 0.7f, -0.52f).Repeat(7, {0, 0.8f, 0}).MirrorX();
+    wall.Sphere(0.14f, Lamplight, 4)
+        .Glow()
+        .At(DoorHalfWidth + Pillar / 2, 0.7f, -0.52f)
+        .Repeat(7, {0, 0.8f, 0})
+        .MirrorX();
     wall.Extrude(Model::StarOutline(1.3f, 0.58f), 0.9f, Gold).At(-5.4f, 3.6f, 0).Repeat(2, {-3.3f, 0, 0});
     wall.Box({FloorEdgeX - BackdropX, 0.03f, 1.2f}, Charcoal).On((FloorEdgeX + BackdropX) / 2, -0.02f, 0);
     return wall;
@@ -72,8 +77,12 @@ void AddDoors(SceneObject& wall, const ThemeRow& theme) {
     animator.graph.State(SwingDoors(ANIMATION_Open, 0, Open, Ease::OutBack));
     animator.graph.State(SwingDoors(ANIMATION_Close, Open, 0, Ease::OutBounce));
     for (const char* move : {ANIMATION_Open, ANIMATION_Close}) animator.graph.FromAny(move).On(move).Instant();
-    animator.OnClipEvent(ANIMATION_Open).AddListener([](const std::string&) { PlayRunnerSound(SoundsEnum::zavrik_DoorOpen); });
-    animator.OnClipEvent(ANIMATION_Close).AddListener([](const std::string&) { PlayRunnerSound(SoundsEnum::zavrik_DoorClose); });
+    animator.OnClipEvent(ANIMATION_Open).AddListener([](const std::string&) {
+        PlayRunnerSound(SoundsEnum::zavrik_DoorOpen);
+    });
+    animator.OnClipEvent(ANIMATION_Close).AddListener([](const std::string&) {
+        PlayRunnerSound(SoundsEnum::zavrik_DoorClose);
+    });
 }
 
 void AddStageSign(SceneObject& parent, Vec3 position, const char* captionKey, bool isExit) {

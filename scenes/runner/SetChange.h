@@ -3,6 +3,8 @@
 
 #include "scenes/runner/TrackTables.h"
 
+class SceneObject;
+
 namespace Zavrik {
 
 struct FilmSet;

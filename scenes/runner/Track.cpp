@@ -28,8 +28,9 @@ void AddObstacles(ThemePooler& pooler, const TrackTables& tables, const ThemeRow
         fast.speed = seconds.normal / seconds.fast;
         obstacles.insert(obstacles.end(), {normal, fast});
     }
-    obstacles.insert(obstacles.end(), {FallerTemplate(theme, models), TrampolineTemplate(theme, models.hurdle),
-                                       BeltTemplate(PieceKind::BeltAhead, theme), BeltTemplate(PieceKind::BeltBack, theme)});
+    obstacles.insert(obstacles.end(),
+                     {FallerTemplate(theme, models), TrampolineTemplate(theme, models.hurdle),
+                      BeltTemplate(PieceKind::BeltAhead, theme), BeltTemplate(PieceKind::BeltBack, theme)});
     for (const Ref<ObstacleBase>& obstacle : obstacles) obstacle->poolAmount = FirstCopies;
 }
 
@@ -37,7 +38,8 @@ void AddPatterns(ThemePooler& pooler, const PatternTable& patterns, const std::s
     const auto retagged = [&](Difficulty difficulty) {
         std::vector<ObstaclePattern> list;
         for (const ObstaclePatternData& pattern : patterns.at(difficulty)) {
-            list.push_back(std::make_shared<const ObstaclePatternData>(ObstaclePatternData::ConvertToTheme(pattern, setName)));
+            list.push_back(
+                std::make_shared<const ObstaclePatternData>(ObstaclePatternData::ConvertToTheme(pattern, setName)));
         }
         return list;
     };
@@ -62,7 +64,8 @@ void AddProps(ThemePooler& pooler, const FilmSet& set) {
     for (const std::vector<PropPlacement>& layout : set.Layouts()) {
         auto& elements = pooler.backgroundPatterns.emplace_back().patternElements;
         elements.push_back({.tag = StageTag});
-        for (const PropPlacement& place : layout) elements.push_back({place.tag, place.position, place.rotation, place.scale});
+        for (const PropPlacement& place : layout)
+            elements.push_back({place.tag, place.position, place.rotation, place.scale});
     }
 }
 

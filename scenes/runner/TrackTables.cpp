@@ -12,12 +12,16 @@ constexpr float FirstPlace = 6, LastPlace = SetLength - 3;
 constexpr std::size_t FewestPatterns = 3;
 constexpr float LongestDelay = 3;
 
-constexpr std::pair<Difficulty, const char*> DifficultyNames[] = {
-    {Difficulty::INTRO, "Intro"}, {Difficulty::EASY, "Easy"}, {Difficulty::MEDIUM, "Medium"},
-    {Difficulty::HARD, "Hard"}, {Difficulty::INSANE, "Insane"}};
-constexpr std::pair<Theme, const char*> ThemeNames[] = {
-    {Theme::STUDIO, "Studio"}, {Theme::BACKSTAGE, "Backstage"}, {Theme::CITY, "City"},
-    {Theme::KITCHEN, "Kitchen"}, {Theme::SPACE, "Space"}};
+constexpr std::pair<Difficulty, const char*> DifficultyNames[] = {{Difficulty::INTRO, "Intro"},
+                                                                  {Difficulty::EASY, "Easy"},
+                                                                  {Difficulty::MEDIUM, "Medium"},
+                                                                  {Difficulty::HARD, "Hard"},
+                                                                  {Difficulty::INSANE, "Insane"}};
+constexpr std::pair<Theme, const char*> ThemeNames[] = {{Theme::STUDIO, "Studio"},
+                                                        {Theme::BACKSTAGE, "Backstage"},
+                                                        {Theme::CITY, "City"},
+                                                        {Theme::KITCHEN, "Kitchen"},
+                                                        {Theme::SPACE, "Space"}};
 
 std::string NameOf(PieceKind kind) { return std::string(EnumName(kind)); }
 

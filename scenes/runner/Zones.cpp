@@ -10,8 +10,10 @@ namespace Zavrik {
 void RegisterLayers() {
     using namespace LayerName;
     LayerNames layers;
-    layers.Names = {PlayerObject, Conveyor, Slippery, DamageLayer, Crusher, Slicer, Electricity, LayerName::Checkpoint,
-                    PowerUp, ScoreTrigger, CamTransition, CamTransitionOut, Door, LevelUpdater, LoadTrigger, RagdollLayer};
+    layers.Names = {PlayerObject, Conveyor,     Slippery,      DamageLayer,
+                    Crusher,      Slicer,       Electricity,   LayerName::Checkpoint,
+                    PowerUp,      ScoreTrigger, CamTransition, CamTransitionOut,
+                    Door,         LevelUpdater, LoadTrigger,   RagdollLayer};
     // The pieces of the track have nothing to say to each other.
     for (const std::string& first : layers.Names) {
         for (const std::string& second : layers.Names) {

@@ -1,3 +1,8 @@
 #include "tools/drive/TestPlayer.h"
 
-std::unique_ptr<TestPlayer> MakeTestPlayer([[maybe_unused]] const std::string& scene) { return nullptr; }
+#include "tools/drive/players/RunnerPlayer.h"
+
+std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
+    if (scene == "Zavrik") return std::make_unique<Zavrik::RunnerPlayer>();
+    return nullptr;
+}

@@ -8,7 +8,8 @@ namespace Zavrik {
 namespace {
 Model Sandbag() {
     Model bag;
-    bag.Lathe({{0, -0.9f}, {0.75f, -0.75f}, {0.95f, -0.2f}, {0.7f, 0.5f}, {0.22f, 0.85f}, {0.45f, 1.2f}, {0, 1.1f}}, Cream, 8);
+    bag.Lathe({{0, -0.9f}, {0.75f, -0.75f}, {0.95f, -0.2f}, {0.7f, 0.5f}, {0.22f, 0.85f}, {0.45f, 1.2f}, {0, 1.1f}},
+              Cream, 8);
     bag.Cylinder(0.96f, 0.3f, Red, 8).At(0, -0.2f, 0);
     bag.Torus(0.26f, 0.08f, Brown, 6, 4).At(0, 0.85f, 0);
     return bag;
@@ -84,7 +85,14 @@ Model PaintPots() {
 }  // namespace
 
 HazardModels BackstageHazards() {
-    return {.swinger = Sandbag(), .crosser = FlightCase(), .press = Loudspeaker(), .blade = Handsaw(), .pylon = Coil(), .bollard = FoamFist(), .faller = Piano(), .hurdle = PaintPots()};
+    return {.swinger = Sandbag(),
+            .crosser = FlightCase(),
+            .press = Loudspeaker(),
+            .blade = Handsaw(),
+            .pylon = Coil(),
+            .bollard = FoamFist(),
+            .faller = Piano(),
+            .hurdle = PaintPots()};
 }
 
 }  // namespace Zavrik

@@ -78,7 +78,14 @@ Model Roadworks() {
 }  // namespace
 
 HazardModels CityHazards() {
-    return {.swinger = WreckingBall(), .crosser = Taxi(), .press = Container(), .blade = Barrier(), .pylon = Transformer(), .bollard = RoadBollard(), .faller = Safe(), .hurdle = Roadworks()};
+    return {.swinger = WreckingBall(),
+            .crosser = Taxi(),
+            .press = Container(),
+            .blade = Barrier(),
+            .pylon = Transformer(),
+            .bollard = RoadBollard(),
+            .faller = Safe(),
+            .hurdle = Roadworks()};
 }
 
 }  // namespace Zavrik

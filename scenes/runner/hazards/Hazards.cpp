@@ -2,6 +2,7 @@
 
 #include "engine/graphics/BlobShadow.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "minigames/runner/ObstacleBase.h"
 #include "scenes/art/Effects.h"
 #include "scenes/art/Palette.h"
@@ -52,7 +53,12 @@ void BuildCrosser(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, cons
     AddBlobShadow(rig.AddMover(models.crosser, Vec3(0), LayerName::DamageLayer, {2, 1.5f}, {0, 0.8f}), 1.3f);
     // It rears up before it sets off.
     clip.Move(Mover, {{0.16f, far}, {0.5f, near, Ease::InOutSine}, {0.66f, near}, {1, far, Ease::InOutSine}})
-        .Turn(Mover, {{0.08f, Vec3(0)}, {0.17f, {0, 0, 9}}, {0.3f, Vec3(0)}, {0.58f, Vec3(0)}, {0.67f, {0, 0, -9}}, {0.8f, Vec3(0)}});
+        .Turn(Mover, {{0.08f, Vec3(0)},
+                      {0.17f, {0, 0, 9}},
+                      {0.3f, Vec3(0)},
+                      {0.58f, Vec3(0)},
+                      {0.67f, {0, 0, -9}},
+                      {0.8f, Vec3(0)}});
     rig.SetClip(clip.Event(0.18f, Noise).Event(0.68f, Noise));
 }
 
@@ -67,8 +73,11 @@ void BuildPress(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, const 
     rig.AddBurst(Effects::Dust(1.3f), {0, 0.2f, 0});
 
     const auto keys = [&](auto track, const char* path, auto at) {
-        (clip.*track)(path, {{0.42f, at(Raised)}, {0.6f, at(WoundUp), Ease::OutSine}, {0.67f, at(0), Ease::InQuad},
-                             {0.8f, at(0)}, {1, at(Raised), Ease::InOutSine}});
+        (clip.*track)(path, {{0.42f, at(Raised)},
+                             {0.6f, at(WoundUp), Ease::OutSine},
+                             {0.67f, at(0), Ease::InQuad},
+                             {0.8f, at(0)},
+                             {1, at(Raised), Ease::InOutSine}});
     };
     keys(&Clip::Position, Mover, [](float height) { return Vec3(0, height, 0); });
     keys(&Clip::Scale, "Piston", [](float height) { return Vec3(1, Top - Head - height, 1); });
@@ -85,7 +94,10 @@ void BuildBlade(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, const 
     rig.AddFrame(mount);
     rig.AddMover(models.blade, hinge, LayerName::Slicer, {4.2f, 0.8f}, {2.6f, 0.45f});
     rig.AddBurst(Effects::Sparks(Palette::Yellow), {0.8f, 0.1f, 0});
-    clip.Turn(Mover, {{0.4f, raised}, {0.58f, woundUp, Ease::OutSine}, {0.67f, Vec3(0), Ease::InQuad}, {0.8f, Vec3(0)},
+    clip.Turn(Mover, {{0.4f, raised},
+                      {0.58f, woundUp, Ease::OutSine},
+                      {0.67f, Vec3(0), Ease::InQuad},
+                      {0.8f, Vec3(0)},
                       {1, raised, Ease::InOutSine}});
     rig.SetClip(clip.Event(0.62f, Noise).Event(0.67f, Burst));
 }
@@ -118,8 +130,12 @@ void BuildArc(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, const Ha
     rig.AddBurst(Effects::Sparks(theme.arc), middle);
 
     constexpr float Blink = (Live - Warning) / 5;
-    clip.Show("Charge", {{0, false}, {Warning, true}, {Warning + Blink, false}, {Warning + 2 * Blink, true},
-                         {Warning + 3 * Blink, false}, {Warning + 4 * Blink, true}})
+    clip.Show("Charge", {{0, false},
+                         {Warning, true},
+                         {Warning + Blink, false},
+                         {Warning + 2 * Blink, true},
+                         {Warning + 3 * Blink, false},
+                         {Warning + 4 * Blink, true}})
         .Show(Mover, {{0, false}, {Live, true}})
         .Pulse(Mover, {0, 0.18f, 0}, 23);
     rig.SetClip(clip.Event(Live, Noise).Event(Live, Burst));
@@ -136,17 +152,23 @@ void BuildBollards(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, con
     // The tips, which peek out as a warning, are harmless.
     rig.AddMover(row, Vec3(0), LayerName::DamageLayer, {3.8f, 0.8f}, {0, 0.4f});
     rig.AddBurst(Effects::Dust(0.9f), {0, 0.2f, 0});
-    clip.Move(Mover, {{0.4f, sunk}, {0.45f, peeking}, {0.5f, sunk}, {0.55f, peeking}, {0.6f, sunk},
-                      {0.67f, Vec3(0), Ease::OutBack}, {0.88f, Vec3(0)}, {1, sunk, Ease::InOutSine}});
+    clip.Move(Mover, {{0.4f, sunk},
+                      {0.45f, peeking},
+                      {0.5f, sunk},
+                      {0.55f, peeking},
+                      {0.6f, sunk},
+                      {0.67f, Vec3(0), Ease::OutBack},
+                      {0.88f, Vec3(0)},
+                      {1, sunk, Ease::InOutSine}});
     rig.SetClip(clip.Event(0.6f, Noise).Event(0.61f, Burst));
 }
 }  // namespace
 
 ObstacleBase& CyclingHazardTemplate(PieceKind kind, float seconds, const ThemeRow& theme, const HazardModels& models) {
     using enum PieceKind;
-    const std::map<PieceKind, decltype(&BuildPress)> builders{
-        {Swinger, BuildSwinger}, {Crosser, BuildCrosser}, {Press, BuildPress},
-        {Blade, BuildBlade}, {Arc, BuildArc}, {Bollards, BuildBollards}};
+    const std::map<PieceKind, decltype(&BuildPress)> builders{{Swinger, BuildSwinger}, {Crosser, BuildCrosser},
+                                                              {Press, BuildPress},     {Blade, BuildBlade},
+                                                              {Arc, BuildArc},         {Bollards, BuildBollards}};
     auto& obstacle = CreateTemplate(PieceTag(theme.name, kind)).AddComponent<ObstacleBase>();
     obstacle.sound = theme.sounds.at(kind);
     builders.at(kind)(obstacle, Clip("Cycle", seconds).Loop(), theme, models);
@@ -173,11 +195,21 @@ ObstacleBase& FallerTemplate(const ThemeRow& theme, const HazardModels& models) 
 
     // It trembles, drops, lies in the way, bounces off the set, and is hung up again for the next take.
     Clip clip("Fall", Seconds);
-    clip.Move(Mover, {{0.14f, hanging}, {0.26f, Vec3(0), Ease::InQuad}, {0.46f, Vec3(0)},
-                      {0.56f, {aside.x / 2, 1.6f, 0.5f}}, {0.66f, aside}, {0.85f, aside}, {0.86f, hanging, Ease::Step}})
+    clip.Move(Mover, {{0.14f, hanging},
+                      {0.26f, Vec3(0), Ease::InQuad},
+                      {0.46f, Vec3(0)},
+                      {0.56f, {aside.x / 2, 1.6f, 0.5f}},
+                      {0.66f, aside},
+                      {0.85f, aside},
+                      {0.86f, hanging, Ease::Step}})
         .Turn(Mover, {{0, Vec3(0)}, {0.03f, {0, 0, 10}}, {0.07f, {0, 0, -10}}, {0.11f, {0, 0, 10}}, {0.14f, Vec3(0)}})
-        .Stretch(Mover, {{0.26f, Vec3(1)}, {0.29f, {1.2f, 0.7f, 1}}, {0.38f, Vec3(1), Ease::OutBack}, {0.56f, Vec3(1)},
-                         {0.68f, Vec3(0.02f)}, {0.88f, Vec3(0.02f)}, {1, Vec3(1), Ease::OutBack}});
+        .Stretch(Mover, {{0.26f, Vec3(1)},
+                         {0.29f, {1.2f, 0.7f, 1}},
+                         {0.38f, Vec3(1), Ease::OutBack},
+                         {0.56f, Vec3(1)},
+                         {0.68f, Vec3(0.02f)},
+                         {0.88f, Vec3(0.02f)},
+                         {1, Vec3(1), Ease::OutBack}});
     rig.SetClip(clip.Event(0.14f, Falling).Event(0.26f, Noise).Event(0.26f, Burst).Event(0.28f, Landed));
     return faller;
 }

@@ -79,7 +79,14 @@ Model Sausage() {
 }  // namespace
 
 HazardModels KitchenHazards() {
-    return {.swinger = FryingPan(), .crosser = CheeseTrolley(), .press = Stockpot(), .blade = Cleaver(), .pylon = Fork(), .bollard = Carrot(), .faller = Tomato(), .hurdle = Sausage()};
+    return {.swinger = FryingPan(),
+            .crosser = CheeseTrolley(),
+            .press = Stockpot(),
+            .blade = Cleaver(),
+            .pylon = Fork(),
+            .bollard = Carrot(),
+            .faller = Tomato(),
+            .hurdle = Sausage()};
 }
 
 }  // namespace Zavrik

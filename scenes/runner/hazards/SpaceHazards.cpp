@@ -69,7 +69,14 @@ Model MoonRocks() {
 }  // namespace
 
 HazardModels SpaceHazards() {
-    return {.swinger = RingedPlanet(), .crosser = Rover(), .press = Saucer(), .blade = LaserBlade(), .pylon = Emitter(), .bollard = Crystal(), .faller = Meteor(), .hurdle = MoonRocks()};
+    return {.swinger = RingedPlanet(),
+            .crosser = Rover(),
+            .press = Saucer(),
+            .blade = LaserBlade(),
+            .pylon = Emitter(),
+            .bollard = Crystal(),
+            .faller = Meteor(),
+            .hurdle = MoonRocks()};
 }
 
 }  // namespace Zavrik

@@ -76,7 +76,14 @@ Model Reels() {
 }  // namespace
 
 HazardModels StudioHazards() {
-    return {.swinger = MirrorBall(), .crosser = CameraDolly(), .press = StarStamp(), .blade = ClapperStick(), .pylon = FlashLamp(), .bollard = Stanchion(), .faller = Trophy(), .hurdle = Reels()};
+    return {.swinger = MirrorBall(),
+            .crosser = CameraDolly(),
+            .press = StarStamp(),
+            .blade = ClapperStick(),
+            .pylon = FlashLamp(),
+            .bollard = Stanchion(),
+            .faller = Trophy(),
+            .hurdle = Reels()};
 }
 
 }  // namespace Zavrik

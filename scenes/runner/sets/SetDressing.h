@@ -7,8 +7,8 @@
 namespace Zavrik {
 
 /// The view that the sets are composed for, from a rig at the goose's feet.
-inline constexpr Vec3 SetCameraOffset{7, 9, -9.5f};
-inline constexpr Vec3 SetCameraTarget{-0.9f, 0, 5};
+inline constexpr Vec3 SetCameraOffset{6.2f, 8.4f, -8};
+inline constexpr Vec3 SetCameraTarget{-1.5f, 0.5f, 5.6f};
 inline constexpr float SetCameraFieldOfView = 55;
 
 /// Gives the scene the light and fog that the sets are painted for.

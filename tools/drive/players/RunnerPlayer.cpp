@@ -20,8 +20,8 @@ constexpr float PlanStep = 1.0f / 60;
 
 bool IsInTheLane(const Collider& solid) {
     const Bounds box = solid.WorldBounds();
-    return solid.Object().ActiveInHierarchy() && box.Min().x < GooseRadius && box.Max().x > -GooseRadius &&
-           box.Min().y < GooseHeight && box.Max().y > 0;
+    return solid.Object().ActiveInHierarchy() && box.min.x < GooseRadius && box.max.x > -GooseRadius &&
+           box.min.y < GooseHeight && box.max.y > 0;
 }
 
 /// Which of `count` moments of its clip the hazard will be at.
@@ -63,7 +63,8 @@ void RunnerPlayer::Watch(const PathCreator& track, const PlayerController& goose
                 WatchHazard(*obstacle);
             } else if (const auto belt = obstacle->Object().GetComponentInChildren<FloorConveyor>()) {
                 const Bounds box = belt->GetComponent<Collider>()->WorldBounds();
-                _stretches.push_back({.from = box.Min().z - GooseRadius, .to = box.Max().z + GooseRadius,
+                _stretches.push_back({.from = box.min.z - GooseRadius,
+                                      .to = box.max.z + GooseRadius,
                                       .push = belt->_speed * goose._conveyorMod});
             }
         }
@@ -74,7 +75,8 @@ void RunnerPlayer::WatchHazard(ObstacleBase& hazard) {
     const BoxCollider& solid = *hazard.animationModifier->GetComponent<BoxCollider>();
     Rhythm& rhythm = _rhythms[hazard.Tag()];
     Sight& sight = rhythm[MomentIn(hazard, 0, rhythm.size())];
-    if (hazard.animator->speed > 0 && sight != Sight::Blocked) sight = IsInTheLane(solid) ? Sight::Blocked : Sight::Clear;
+    if (hazard.animator->speed > 0 && sight != Sight::Blocked)
+        sight = IsInTheLane(solid) ? Sight::Blocked : Sight::Clear;
 
     const float z = hazard.Object().Position().z, reach = solid.size.z / 2 + GooseRadius;
     _stretches.push_back({.from = z - reach, .to = z + reach, .hazard = hazard, .rhythm = &rhythm});
@@ -89,7 +91,8 @@ bool RunnerPlayer::WantsToRun(const PlayerController& goose) {
 }
 
 bool RunnerPlayer::CanStopFrom(float z) const {
-    return std::ranges::none_of(_stretches, [&](const Stretch& s) { return z + StoppingDistance >= s.from && z <= s.to; });
+    return std::ranges::none_of(_stretches,
+                                [&](const Stretch& s) { return z + StoppingDistance >= s.from && z <= s.to; });
 }
 
 std::optional<float> RunnerPlayer::PlanDash(const PlayerController& goose) const {

@@ -1,5 +1,5 @@
-/// Plays the runner as a careful person would: it watches each kind of hazard go round, waits in front of it, and dashes
-/// when the way will be clear with time to spare.
+/// Plays the runner as a careful person would: it watches each kind of hazard go round, waits in front of it, and
+/// dashes when the way will be clear with time to spare.
 #pragma once
 
 #include <array>
