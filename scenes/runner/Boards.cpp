@@ -124,7 +124,7 @@ ClapperboardController& AddClapperboard(SceneObject& camera) {
 }
 
 LevelUpdateFanfare& AddFanfare(SceneObject& camera) {
-    SceneObject& holder = AddHolder(camera, "Fanfare", 1.9f);
+    SceneObject& holder = AddHolder(camera, "Fanfare", 1.55f);
     SceneObject& banner = AddModel(holder, "Banner", Banner(), {}, Material::Unlit());
     banner.SetActive(false);
 

@@ -176,11 +176,10 @@ ObstacleBase& CyclingHazardTemplate(PieceKind kind, float seconds, const ThemeRo
 }
 
 ObstacleBase& FallerTemplate(const ThemeRow& theme, const HazardModels& models) {
-    constexpr float Approach = 7, Seconds = 2.6f;
-    const Vec3 hanging(0, 4, 0), aside(FarSide - 1, 0.5f, 1);
+    constexpr float Approach = 7, Seconds = 2;
+    const Vec3 hanging(0, 4, 0), aside(FarSide, 0, 1.5f);
     auto& faller = CreateTemplate(PieceTag(theme.name, PieceKind::Faller)).AddComponent<Obstacle_Faller>();
     faller.sound = theme.sounds.at(PieceKind::Faller);
-    faller._canRetrigger = true;
     HazardRig rig(faller, 1.8f);
     MakeZone(rig.root, LayerName::LoadTrigger, 0.5f).center.z = -Approach;
 
@@ -193,24 +192,13 @@ ObstacleBase& FallerTemplate(const ThemeRow& theme, const HazardModels& models) 
     AddBlobShadow(rig.AddMover(models.faller, Vec3(0), LayerName::DamageLayer, Vec2(1.8f), {0, 0.9f}), 1.5f);
     rig.AddBurst(Effects::Dust(1.1f), {0, 0.2f, 0});
 
-    // It trembles, drops, lies in the way, bounces off the set, and is hung up again for the next take.
+    // It trembles, drops, lies in the way, and bounces off the lane for good.
     Clip clip("Fall", Seconds);
-    clip.Move(Mover, {{0.14f, hanging},
-                      {0.26f, Vec3(0), Ease::InQuad},
-                      {0.46f, Vec3(0)},
-                      {0.56f, {aside.x / 2, 1.6f, 0.5f}},
-                      {0.66f, aside},
-                      {0.85f, aside},
-                      {0.86f, hanging, Ease::Step}})
-        .Turn(Mover, {{0, Vec3(0)}, {0.03f, {0, 0, 10}}, {0.07f, {0, 0, -10}}, {0.11f, {0, 0, 10}}, {0.14f, Vec3(0)}})
-        .Stretch(Mover, {{0.26f, Vec3(1)},
-                         {0.29f, {1.2f, 0.7f, 1}},
-                         {0.38f, Vec3(1), Ease::OutBack},
-                         {0.56f, Vec3(1)},
-                         {0.68f, Vec3(0.02f)},
-                         {0.88f, Vec3(0.02f)},
-                         {1, Vec3(1), Ease::OutBack}});
-    rig.SetClip(clip.Event(0.14f, Falling).Event(0.26f, Noise).Event(0.26f, Burst).Event(0.28f, Landed));
+    clip.Move(Mover, {{0.18f, hanging}, {0.34f, Vec3(0), Ease::InQuad}, {0.62f, Vec3(0)}, {0.9f, aside}})
+        .Move(Mover, {{0.62f, Vec3(0)}, {0.76f, {0, 1.6f, 0}, Ease::OutQuad}, {1, Vec3(0), Ease::OutBounce}})
+        .Turn(Mover, {{0, Vec3(0)}, {0.04f, {0, 0, 10}}, {0.09f, {0, 0, -10}}, {0.14f, {0, 0, 10}}, {0.18f, Vec3(0)}})
+        .Stretch(Mover, {{0.34f, Vec3(1)}, {0.38f, {1.2f, 0.7f, 1}}, {0.5f, Vec3(1), Ease::OutBack}, {0.62f, Vec3(1)}, {0.9f, Vec3(0.8f)}});
+    rig.SetClip(clip.Event(0.18f, Falling).Event(0.34f, Noise).Event(0.34f, Burst).Event(0.37f, Landed));
     return faller;
 }
 
