@@ -197,7 +197,11 @@ ObstacleBase& FallerTemplate(const ThemeRow& theme, const HazardModels& models) 
     clip.Move(Mover, {{0.18f, hanging}, {0.34f, Vec3(0), Ease::InQuad}, {0.62f, Vec3(0)}, {0.9f, aside}})
         .Move(Mover, {{0.62f, Vec3(0)}, {0.76f, {0, 1.6f, 0}, Ease::OutQuad}, {1, Vec3(0), Ease::OutBounce}})
         .Turn(Mover, {{0, Vec3(0)}, {0.04f, {0, 0, 10}}, {0.09f, {0, 0, -10}}, {0.14f, {0, 0, 10}}, {0.18f, Vec3(0)}})
-        .Stretch(Mover, {{0.34f, Vec3(1)}, {0.38f, {1.2f, 0.7f, 1}}, {0.5f, Vec3(1), Ease::OutBack}, {0.62f, Vec3(1)}, {0.9f, Vec3(0.8f)}});
+        .Stretch(Mover, {{0.34f, Vec3(1)},
+                         {0.38f, {1.2f, 0.7f, 1}},
+                         {0.5f, Vec3(1), Ease::OutBack},
+                         {0.62f, Vec3(1)},
+                         {0.9f, Vec3(0.8f)}});
     rig.SetClip(clip.Event(0.18f, Falling).Event(0.34f, Noise).Event(0.34f, Burst).Event(0.37f, Landed));
     return faller;
 }

@@ -46,7 +46,8 @@ protected:
         for (const auto& [theme, pooler] : Track().ThemePoolers()) {
             ObstaclePatternData themed = ObstaclePatternData::ConvertToTheme(pattern, pooler->Object().Name());
             for (auto& element : themed.patternElements) element.difficulty = Difficulty::INTRO;
-            pooler->obstaclePatternsIntro = pooler->obstaclePatternsEasy = {std::make_shared<const ObstaclePatternData>(themed)};
+            pooler->obstaclePatternsIntro =
+                pooler->obstaclePatternsEasy = {std::make_shared<const ObstaclePatternData>(themed)};
         }
     }
 };
@@ -78,14 +79,16 @@ TEST_P(RunnerPatterns, EachIsPassedFromAStandstill) {
     for (float z = SetLength; z <= first + SetLength * static_cast<float>(patterns.size()); z += SetLength) {
         const auto laid = static_cast<std::size_t>(RoundToInt((Track().NextPatternPosition() - first) / SetLength));
         LayOnly(*patterns[laid % patterns.size()]);
-        ASSERT_TRUE(PlayTo(z)) << "in pattern " << (z - first) / SetLength - 1 << ", at " << std::fmod(GooseZ(), SetLength);
+        ASSERT_TRUE(PlayTo(z)) << "in pattern " << (z - first) / SetLength - 1 << ", at "
+                               << std::fmod(GooseZ(), SetLength);
         TakeFingerBack();
         StepSeconds(0.3);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, RunnerPatterns,
-                         Values(Difficulty::INTRO, Difficulty::EASY, Difficulty::MEDIUM, Difficulty::HARD, Difficulty::INSANE),
+                         Values(Difficulty::INTRO, Difficulty::EASY, Difficulty::MEDIUM, Difficulty::HARD,
+                                Difficulty::INSANE),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
 struct Death {
@@ -124,8 +127,9 @@ TEST_P(RunnerDeaths, StandingInAHazardCostsOneTakeAndLeadsBackToTheCheckpoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hazards, RunnerDeaths,
-                         Values(Death{"Swinger", "Goose_Hit"}, Death{"Crosser", "Goose_Hit"}, Death{"Bollards", "Goose_Hit"},
-                                Death{"Press", "Slap"}, Death{"Faller", "Slap"}, Death{"Blade", "Slice2"}, Death{"Arc", "Electrocute"}),
+                         Values(Death{"Swinger", "Goose_Hit"}, Death{"Crosser", "Goose_Hit"},
+                                Death{"Bollards", "Goose_Hit"}, Death{"Press", "Slap"}, Death{"Faller", "Slap"},
+                                Death{"Blade", "Slice2"}, Death{"Arc", "Electrocute"}),
                          [](const auto& info) { return info.param.hazard; });
 
 TEST_F(RunnerPlay, APlayerWhoNeverStopsLosesAllThreeTakesWithinTwoMinutes) {

@@ -30,11 +30,12 @@ TEST_F(RunnerData, EveryTagAndSoundResolvesAndNoListIsEmpty) {
 
         EXPECT_FALSE(pooler->backgroundPatterns.empty());
         for (const PatternData& layout : pooler->backgroundPatterns) {
-            for (const auto& prop : layout.patternElements) EXPECT_TRUE(pooler->TryGetBackgroundPool(prop.tag)) << prop.tag;
+            for (const auto& prop : layout.patternElements)
+                EXPECT_TRUE(pooler->TryGetBackgroundPool(prop.tag)) << prop.tag;
         }
-        for (const Ref<ObstacleBase>& obstacle : pooler->obstacleTemplates.assets) {
+        for (const auto& obstacle : pooler->obstacleTemplates.assets) {
             const std::string key = obstacle->sound.GetValue();
-            EXPECT_TRUE(key.empty() || Audio::SoundRegistry::FindClip(key)) << key;
+            EXPECT_TRUE(key.empty() || SoundRegistry::FindClip(key)) << key;
         }
     }
 }
@@ -50,7 +51,8 @@ TEST(RunnerTables, ASlipInAPatternIsReportedWithItsPlace) {
         {"{", "patterns: is not JSON"},
     };
     for (const auto& [element, message] : slips) {
-        const std::string text = fmt::format(R"({{"Intro": [[{0}], [{0}], [{1}]]}})", R"({"piece": "Arc", "at": 9})", element);
+        const std::string text =
+            fmt::format(R"({{"Intro": [[{0}], [{0}], [{1}]]}})", R"({"piece": "Arc", "at": 9})", element);
         EXPECT_THAT([&] { ReadPatterns(Table::Parse(text, "patterns")); }, ThrowsMessage<TableError>(StrEq(message)));
     }
 }
