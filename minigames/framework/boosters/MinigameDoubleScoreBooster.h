@@ -1,0 +1,16 @@
+/// A booster that multiplies every scored amount from its trigger to its cooldown.
+#pragma once
+
+#include "minigames/framework/boosters/MinigameBoosterActor.h"
+
+class MinigameDoubleScoreBooster : public MinigameBoosterActor {
+public:
+    int multipler = 2;  ///< 1 to 10.
+
+    void ForceChangeActiveStateToCooldown() override;
+    void ForceStateReadyOnContinue() override;
+
+protected:
+    void StateTriggered() override;
+    void StateCooldown() override;
+};
