@@ -8,7 +8,9 @@
 using namespace kit;
 
 FloatingText& BonusTextTemplate(float size, Vec3 drift, float seconds) {
-    SceneObject& label = WorldLabel(CreateTemplate("Texts"), "BonusText", "", Style::Title, size).Object();
+    WorldText& words = WorldLabel(CreateTemplate("Texts"), "BonusText", "", Style::Title, size);
+    words.OwnCanvas().overScenery = true;
+    SceneObject& label = words.Object();
     label.AddComponent<Floating>().PositionDirection = drift;
     auto& text = label.AddComponent<FloatingText>();
     text.LifeTime = seconds;

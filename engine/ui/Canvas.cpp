@@ -89,7 +89,8 @@ void Canvas::Submit(DrawQueue& queue) {
 
     const detail::CanvasContents contents(*this);
     TriangleList& list = queue.Add({sortingLayer, sortingOrder, depth});
-    detail::CanvasPainter(contents, view, pixelsPerUnit, {.depthTest = !IsOverlay(), .fog = inWorld}, list).Paint();
+    const bool depthTest = !IsOverlay() && !overScenery;
+    detail::CanvasPainter(contents, view, pixelsPerUnit, {.depthTest = depthTest, .fog = inWorld}, list).Paint();
 }
 
 void Canvas::OnCreate() {

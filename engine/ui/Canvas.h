@@ -26,6 +26,7 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool overrideSorting = false;  ///< Also frees a nested canvas from the masks above it.
+    bool overScenery = false;      ///< In the world, it shows through whatever stands in front of it.
 
     /// The nearest canvas on or above an object, or null.
     static Canvas* Above(const SceneObject& object);

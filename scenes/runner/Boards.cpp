@@ -29,7 +29,7 @@ constexpr int PraiseCount = 6;
 constexpr kit::Lettering Chalk{.color = White};
 constexpr float InFront = -0.12f;
 
-/// A place in front of the camera and nearer than any scenery, in which the screen is about 4.7 wide and 8.3 high.
+/// A place in front of the camera and nearer than any scenery, in which the screen is about 5 wide and 8.9 high.
 SceneObject& AddHolder(SceneObject& camera, std::string name, float height) {
     constexpr float Scale = 0.25f, Distance = 8;
     return camera.AddChild(std::move(name), Vec3(0, height, Distance) * Scale).SetLocalScale(Scale);
@@ -124,7 +124,7 @@ ClapperboardController& AddClapperboard(SceneObject& camera) {
 }
 
 LevelUpdateFanfare& AddFanfare(SceneObject& camera) {
-    SceneObject& holder = AddHolder(camera, "Fanfare", 1.55f);
+    SceneObject& holder = AddHolder(camera, "Fanfare", 1.8f);
     SceneObject& banner = AddModel(holder, "Banner", Banner(), {}, Material::Unlit());
     banner.SetActive(false);
 
@@ -159,7 +159,7 @@ LevelUpdateFanfare& AddFanfare(SceneObject& camera) {
 }
 
 FloatingText& AddStreakText(SceneObject& camera) {
-    SceneObject& holder = AddHolder(camera, "Streak", -2.9f);
+    SceneObject& holder = AddHolder(camera, "Streak", -3.3f);
     auto& text = WorldLabel(holder, "Text", "", kit::Style::Title, 0.42f).Object().AddComponent<FloatingText>();
     text.destroySelf = false;
     text.FadeEnd = true;

@@ -98,8 +98,8 @@ Checkpoint& CheckpointTemplate() {
     checkpoint._PsAction = AddParticles(root, "Action", Effects::Stars(Yellow), DirectorPlace + Vec3(1, 2, -0.4f));
     checkpoint._PsSpeed = AddParticles(root, "Speed", Effects::Stars(Cyan), {0, 4, 2});
     checkpoint._PsOneTake = AddParticles(root, "OneTake", Effects::Stars(Lime), {0, 3, 2});
-    checkpoint._bonusSpeedPos = {-1.2f, 0.5f, 0.8f};
-    checkpoint._bonusOneTakePos = {-1.2f, -0.9f, 0.8f};
+    checkpoint._bonusSpeedPos = {-1.7f, 0.7f, -0.3f};
+    checkpoint._bonusOneTakePos = {-1.7f, -0.7f, -0.3f};
     checkpoint._sfxSpotLightOn = zavrik_CheckpointSpotlight1;
     checkpoint._sfxDirectorCheers = checkpoint._cheerSounds = {zavrik_Director1, zavrik_Director2, zavrik_Director3};
     return checkpoint;

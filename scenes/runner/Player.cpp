@@ -46,8 +46,8 @@ void AddRagdoll(PlayerController& goose) {
     AddKnockedOutGoose(ragdoll);
     AddBoxCollider(ragdoll, {0.9f, 1.5f, 1.1f}, {0, 0.85f, 0}).bounciness = 0.35f;
     auto& body = ragdoll.AddComponent<PhysicsBody>();
-    body.mass = 11;
-    body.drag = 0.8f;
+    body.mass = 7.5f;
+    body.drag = 0.9f;
     body.angularDrag = 1.2f;
     ragdoll.SetActive(false);
     goose._ragdoll = ragdoll;
@@ -126,7 +126,7 @@ CameraController& BuildCameraRig(PlayerController& goose) {
     rig._camFollowPos = SetCameraOffset;
     rig._camFollowRot = camera.Object().LocalEulerAngles();
     rig._camTransPos = {12, SetCameraOffset.y, -2.2f};
-    rig._camTransRot = rig._camFollowRot - Vec3(0, 43, 0);
+    rig._camTransRot = rig._camFollowRot - Vec3(0, 45, 0);
     rig._transitionInCurve = Curve::Eased(Ease::InOutSine);
     rig._transitionOutCurve = Curve::Eased(Ease::InOutSine, 1, 0);
     goose._camera = rig;

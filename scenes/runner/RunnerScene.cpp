@@ -40,7 +40,7 @@ ZavrikMinigameInstance& BuildPlayObject() {
     game._levelFanfare->_minigameInstance = game;
     game.streakBonusFloatingText = AddStreakText(camera);
     // The texts drift along with a running goose, so that there is time to read them.
-    game.floatingTextTemplate = BonusTextTemplate(0.55f, {0.6f, 0.3f, 7}).Object();
+    game.floatingTextTemplate = BonusTextTemplate(0.55f, {0.3f, 0.6f, 6}).Object();
     return game;
 }
 

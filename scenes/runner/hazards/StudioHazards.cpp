@@ -47,7 +47,7 @@ Model ClapperStick() {
 Model FlashLamp() {
     Model lamp;
     lamp.CutCone(0.5f, 0.14f, 0.5f, Charcoal, 6).On(0, 0, 0);
-    lamp.Box({0.4f, 1.5f, 0.7f}, Charcoal, 0.08f).On(0, 0.45f, 0);
+    lamp.Box({0.4f, 1.5f, 0.7f}, Teal, 0.08f).On(0, 0.45f, 0);
     lamp.Sphere(0.27f, Lamplight, 6).Glow().Scale(1.3f, 1, 1).At(0, 0.85f, 0).Repeat(2, {0, 0.7f, 0});
     return lamp;
 }

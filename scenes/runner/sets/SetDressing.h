@@ -7,9 +7,9 @@
 namespace Zavrik {
 
 /// The view that the sets are composed for, from a rig at the goose's feet.
-inline constexpr Vec3 SetCameraOffset{6.2f, 8.4f, -8};
-inline constexpr Vec3 SetCameraTarget{-1.5f, 0.5f, 5.6f};
-inline constexpr float SetCameraFieldOfView = 55;
+inline constexpr Vec3 SetCameraOffset{5, 8.4f, -8.3f};
+inline constexpr Vec3 SetCameraTarget{-1.8f, 0.4f, 5.4f};
+inline constexpr float SetCameraFieldOfView = 58;
 
 /// Gives the scene the light and fog that the sets are painted for.
 void LightTheSets(Atmosphere& atmosphere, const FilmSet& first);

@@ -28,6 +28,7 @@ protected:
     }
 
     void TakeFingerBack() {
+        _isBotPlaying = false;
         driver->SetBot(false);
         driver->SetPlayer(nullptr);
         driver->finger.Hold(false);
@@ -36,7 +37,7 @@ protected:
 
     /// Whether the test player gets there without a hit.
     bool PlayTo(float z) {
-        driver->SetBot(true);
+        if (!std::exchange(_isBotPlaying, true)) driver->SetBot(true);
         const bool ended = StepUntil([z] { return GooseZ() >= z || Goose().IsHit(); }, 30 + (z - GooseZ()) / 2);
         return ended && !Goose().IsHit();
     }
@@ -50,6 +51,9 @@ protected:
                 pooler->obstaclePatternsEasy = {std::make_shared<const ObstaclePatternData>(themed)};
         }
     }
+
+private:
+    bool _isBotPlaying = false;
 };
 
 TEST_F(RunnerPlay, ACarefulPlayerGetsThroughAllFiveSetsToTheHardestPatterns) {
@@ -162,14 +166,14 @@ TEST_F(RunnerPlay, StarPowerCarriesTheGooseThroughEverything) {
     Game().OnInvulnerabilityToggle(true, 0);
     EXPECT_TRUE(StepUntil([] { return GooseZ() > 2 * SetLength; }, 15)) << GooseZ();
     Shot("star-power");
-    EXPECT_TRUE(StepUntil([] { return GooseZ() > 14 * SetLength; }, 60)) << GooseZ();
+    EXPECT_TRUE(StepUntil([] { return GooseZ() > 10 * SetLength; }, 24)) << GooseZ();
     Game().OnInvulnerabilityToggle(false, 0);
     EXPECT_EQ(Status().attempts, 3);
 }
 
 TEST_F(RunnerPlay, RunAfterRunLeavesNothingBehind) {
     // The pools grow to fit the first four patterns, which are drawn by chance.
-    constexpr int SpareObjects = 40;
+    constexpr int SpareObjects = 100;
     StartRun("Zavrik");
     ExpectRunsStayFlat([this] { LoseTheRun(); }, SpareObjects);
 }

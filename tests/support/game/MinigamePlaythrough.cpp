@@ -16,6 +16,12 @@ std::size_t HeapBytes() {
     return heap.uordblks + heap.hblkhd;
 }
 
+int CountBelow(const std::vector<Ref<SceneObject>>& objects) {
+    int count = 0;
+    for (const Ref<SceneObject>& object : objects) count += 1 + CountBelow(object->Children());
+    return count;
+}
+
 std::string State() { return RunStatus::Now().value_or(RunStatus()).state; }
 }  // namespace
 
@@ -64,7 +70,7 @@ void MinigamePlaythrough::ExpectPauseCostsNothing() {
 
 void MinigamePlaythrough::ExpectRunsStayFlat(const std::function<void()>& endRun, int spareObjects, int runs) {
     if (const char* soak = std::getenv("ZAVRIK_RUNS")) runs = std::stoi(soak);
-    int objects = 0;
+    int objects = 0, kept = 0;
     std::size_t heap = 0;
     for (int run = 1; run < runs; ++run) {
         endRun();
@@ -74,10 +80,12 @@ void MinigamePlaythrough::ExpectRunsStayFlat(const std::function<void()>& endRun
         // The first run fills caches.
         if (run == 1) {
             objects = Scenes::ObjectCount();
+            kept = CountBelow(Scenes::KeptRoots());
             heap = HeapBytes();
             RecordProperty("firstHeapBytes", std::to_string(heap));
         }
         ASSERT_LE(Scenes::ObjectCount(), objects + spareObjects) << "after run " << run;
+        ASSERT_LE(CountBelow(Scenes::KeptRoots()), kept) << "after run " << run;
         ASSERT_LE(HeapBytes(), heap + SpareHeapBytes) << "after run " << run;
     }
     RecordProperty("lastHeapBytes", std::to_string(HeapBytes()));
