@@ -6,17 +6,12 @@
 #include "engine/reactive/Property.h"
 #include "lobby/controllers/BaseController.h"
 #include "lobby/controllers/IRouletteWheel.h"
+#include "lobby/controllers/Names.h"
 #include "server/connection/ServerProtocol.h"
 #include "server/model/Reward.h"
 #include "server/model/WheelsLot.h"
 
 namespace Lobby::Controller {
-
-class IronSourceManager;
-class RewardController;
-class ScheduledGamesController;
-class TimersController;
-class UserController;
 
 /// What either wheel works with.
 struct RouletteServices {
@@ -110,7 +105,7 @@ protected:
     Ref<TimersController> _timersController;
     Ref<UserController> _userController;
     Ref<Analytics::AnalyticsAggregator> AnalyticsAggregator;
-    Ref<Controller::IronSourceManager> IronSourceManager;
+    Ref<::IronSourceManager> IronSourceManager;
 
 private:
     void ArrangeLots();
