@@ -27,7 +27,7 @@ struct Video {
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(offscreen ? "Cannot draw off screen" : "No display was found");
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() { SDL_Quit(); }
 };
 
 SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
