@@ -112,3 +112,8 @@ void RunInWindow(World& world, Window& window) {
         graphics.Draw();
     }
 }
+
+#if __has_feature(address_sanitizer)
+/// SDL leaves the tables of the desktop's message bus allocated, as other users in a process might need them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+#endif

@@ -1,0 +1,64 @@
+#include "tests/support/game/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/UIQueries.h"
+
+namespace {
+constexpr double LongestWithoutButtons = 45;
+}
+
+void Monkey::PlayFor(double seconds) {
+    if (const char* minutes = std::getenv("ZAVRIK_MONKEY_MINUTES")) seconds = 60 * std::stod(minutes);
+    const double end = Time::RealNow() + seconds;
+    for (double lastButton = Time::RealNow(); Time::RealNow() < end && !_driver.QuitRequested();) {
+        DoSomething();
+        if (!UIQueries::ReachableButtons().empty()) lastButton = Time::RealNow();
+        ASSERT_LT(Time::RealNow() - lastButton, LongestWithoutButtons) << "stuck: " << ToJsonText(_driver.Report());
+    }
+    _driver.finger.Release();
+    _driver.Step(2);
+}
+
+void Monkey::DoSomething() {
+    const int roll = Between(1, 100);
+    if (roll <= 14) {
+        TapAnyButton();
+    } else if (roll <= 45) {
+        _driver.finger.Press(AnyPoint());
+        _driver.finger.Release();
+    } else if (roll <= 70) {
+        Drag();
+    } else if (roll <= 90) {
+        _driver.finger.Press(AnyPoint());
+        _driver.Step(Between(1, 150));
+    } else if (roll <= 97) {
+        constexpr Key keys[] = {Key::Escape, Key::Space, Key::Enter, Key::Backspace};
+        _driver.PressKey(keys[Between(0, std::size(keys) - 1)]);
+        Input::Type("<b>å");
+    } else {
+        World::Current().SetFocus(false);
+        _driver.Step(Between(0, 40));
+        World::Current().SetFocus(true);
+    }
+    _driver.Step(Between(1, 4) == 1 ? Between(1, 3) : Between(4, 45));
+}
+
+void Monkey::TapAnyButton() {
+    const auto buttons = UIQueries::ReachableButtons();
+    if (buttons.empty()) return;
+    const std::string name = buttons[Between(0, static_cast<int>(buttons.size()) - 1)].name;
+    // Sometimes twice in a row, as an impatient player does.
+    for (int taps = Between(1, 5) == 1 ? 2 : 1; taps > 0; --taps) _driver.finger.TapButton(name);
+}
+
+void Monkey::Drag() {
+    const Vec2 from = AnyPoint(), to = AnyPoint();
+    const int frames = Between(2, 30);
+    _driver.finger.Press(from);
+    for (int frame = 1; frame <= frames; ++frame)
+        _driver.finger.Move(Lerp(from, to, static_cast<float>(frame) / frames));
+    if (Between(0, 2) > 0) _driver.finger.Release();
+    _driver.Step(frames);
+}

@@ -1,0 +1,26 @@
+/// A player who does anything at all: seeded random taps, drags, holds, keys and changes of focus.
+#pragma once
+
+#include <random>
+
+#include "tools/drive/Driver.h"
+
+class Monkey {
+public:
+    Monkey(Driver& driver, uint32_t seed) : _driver(driver), _random(seed) {}
+
+    /// Plays for that much game time, or for ZAVRIK_MONKEY_MINUTES if the environment sets it.
+    /// Fails the test if the game offers no button for too long, as the player could not leave then.
+    void PlayFor(double seconds);
+
+private:
+    void DoSomething();
+    void TapAnyButton();
+    void Drag();
+    int Between(int low, int high) { return low + static_cast<int>(_random() % (high - low + 1)); }
+    Vec2 AnyPoint() { return {Between(0, 100) / 100.f, Between(0, 100) / 100.f}; }
+
+    Driver& _driver;
+    /// Apart from the game's own stream.
+    std::mt19937 _random;
+};
