@@ -12,10 +12,10 @@
 struct CrowdLayout {
     int columns = 6;  ///< With the rows, at least five spectators: fewer would never cheer.
     int rows = 2;
-    float spacing = 1.25f;   ///< Between neighbours.
-    float rowDepth = 1.3f;   ///< Each row stands this far behind the one before it...
-    float rowRise = 0.85f;   ///< ...and this much higher. 0 for a crowd on level ground.
-    bool stands = true;      ///< Steps under the rows, and a parapet with pennants in front.
+    float spacing = 1.25f;  ///< Between neighbours.
+    float rowDepth = 1.3f;  ///< Each row stands this far behind the one before it...
+    float rowRise = 0.85f;  ///< ...and this much higher. 0 for a crowd on level ground.
+    bool stands = true;     ///< Steps under the rows, and a parapet with pennants in front.
     Color standColor = Palette::Blue;
     int seed = 0;  ///< Chooses who stands where.
 };

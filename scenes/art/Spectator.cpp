@@ -98,7 +98,7 @@ struct Kind {
     void (*addFeatures)(Model& head);
 };
 
-constexpr Kind Kinds[SpectatorKinds] = {{Yellow, Duck}, {Brown, Bear}, {White, Hen},    {Orange, Fox},
+constexpr Kind Kinds[SpectatorKinds] = {{Yellow, Duck},   {Brown, Bear}, {White, Hen},  {Orange, Fox},
                                         {Slate, Penguin}, {Pink, Pig},   {Violet, Owl}, {Cloud, Rabbit}};
 /// One fewer than the kinds, so that no kind always wears the same.
 constexpr Color Shirts[] = {Red, Teal, Green, Sky, Gold, Magenta, Lime};
@@ -119,9 +119,7 @@ Clip& SwingArms(Clip& clip, Vec3 angles, float cycles) {
 
 Clip Sway() { return Clip("Sway", 1.8f).Loop().Swing(Body, {0, 0, 5}).Swing(Head, {0, 0, 7}, 1, -0.12f); }
 
-Clip LookAround() {
-    return Clip("LookAround", 3.6f).Loop().Swing(Head, {0, 26, 0}).Pulse(Body, {-0.01f, 0.03f, 0}, 3);
-}
+Clip LookAround() { return Clip("LookAround", 3.6f).Loop().Swing(Head, {0, 26, 0}).Pulse(Body, {-0.01f, 0.03f, 0}, 3); }
 
 Clip Wave() {
     return Clip("Wave", 1.4f)
@@ -147,7 +145,8 @@ Clip Cheer() {
 AnimatorGraph Reactions() {
     using namespace Audience::AnimationConsts;
     AnimatorGraph graph;
-    for (const Clip& clip : {Sway(), LookAround(), Wave(), Clap(), Cheer()}) graph.State(clip).SpeedFrom(ANIMATION_Speed);
+    for (const Clip& clip : {Sway(), LookAround(), Wave(), Clap(), Cheer()})
+        graph.State(clip).SpeedFrom(ANIMATION_Speed);
     graph.Transition("Sway", "LookAround").IfEqual(ANIMATION_AnimType, 2);
     graph.Transition("Sway", "Wave").IfEqual(ANIMATION_AnimType, 3);
     graph.FromAny("Sway").On(ANIMATION_Reset);

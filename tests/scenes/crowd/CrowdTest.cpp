@@ -10,7 +10,8 @@ namespace {
 using CrowdTest = EngineTest;
 
 int CountIn(const std::string& state) {
-    return std::ranges::count_if(FindComponents<Animator>(), [&](const auto& member) { return member->IsInState(state); });
+    return std::ranges::count_if(FindComponents<Animator>(),
+                                 [&](const auto& member) { return member->IsInState(state); });
 }
 
 TEST_F(CrowdTest, SpectatorsActOutEachReactionAndCalmDownAgain) {
