@@ -49,7 +49,7 @@ Model Flag() {
 
 SceneObject& AddSpotlight(SceneObject& root) {
     Model light;
-    light.Tube({{LampPlace, 0.3f}, {{0.2f, -0.6f, 0}, 1.5f}}, Lamplight.WithAlpha(0.1f), 10);
+    light.Tube({{LampPlace, 0.3f}, {{0.2f, -0.6f, 0}, 1.5f}}, Lamplight.WithAlpha(0.055f), 10);
     light.Disc(1.55f, Lamplight.WithAlpha(0.25f), 14).At(0, 0.03f, 0);
     return AddModel(root, "Spotlight", light, {}, Material::Glow());
 }

@@ -1,4 +1,5 @@
 // Times a minigame as its test player plays it: PlayBenchmark [SCENE [FRAMES]]
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <algorithm>

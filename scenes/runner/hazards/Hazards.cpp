@@ -63,7 +63,7 @@ void BuildCrosser(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, cons
 }
 
 void BuildPress(ObstacleBase& obstacle, Clip clip, const ThemeRow& theme, const HazardModels& models) {
-    constexpr float Top = 6, Head = 1.2f, Raised = 3.1f, WoundUp = 3.8f;
+    constexpr float Top = 6.6f, Head = 1.2f, Raised = 3.8f, WoundUp = 4.5f;
     HazardRig rig(obstacle, 2);
     rig.AddFrame(Gantry(theme, Top));
     AddBlobShadow(rig.AddMover(models.press, Vec3(0), LayerName::DamageLayer, {2.4f, Head}, {0, Head / 2}), 1.8f);

@@ -13,9 +13,10 @@ namespace Zavrik {
 namespace {
 /// The goose's reach from its middle, and its height, with a little to spare.
 constexpr float GooseRadius = 0.5f, GooseHeight = 1.9f;
-constexpr float StoppingDistance = 0.6f;
+/// It stands only where there is this much room, as a person needs.
+constexpr float StoppingDistance = 1.3f;
 /// A dash must also succeed when begun this much sooner or later, so that what this player passes a person can.
-constexpr float SpareSeconds = 0.12f;
+constexpr float SpareSeconds = 0.22f;
 constexpr float PlanStep = 1.0f / 60;
 
 bool IsInTheLane(const Collider& solid) {
@@ -104,8 +105,8 @@ std::optional<float> RunnerPlayer::PlanDash(const PlayerController& goose) const
         for (const Stretch& stretch : _stretches) {
             if (!stretch.Holds(z)) continue;
             speed += stretch.push;
-            for (const float slip : {-SpareSeconds, 0.0f, SpareSeconds}) {
-                if (!stretch.IsClearIn(time + slip)) return std::nullopt;
+            for (const float slip : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+                if (!stretch.IsClearIn(time + slip * SpareSeconds)) return std::nullopt;
             }
         }
         z += speed * PlanStep;
