@@ -98,6 +98,7 @@ public:
     void RewardHashNotValid(const std::string& rewardType);
 
 private:
+    Task<> FetchRemoteParameters();
     void FailStart(std::string message);
     void StartAdverts(const Connection::ServerInfo& serverInfo);
     Task<bool> ProcessServerNotice(Connection::ServerDisabledReason notice);

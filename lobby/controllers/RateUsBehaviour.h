@@ -1,8 +1,11 @@
 /// The rating prompt, and the gate that lets it show at most once per start.
 #pragma once
 
+#include <map>
+
 #include "app/wiring/Dependency.h"
 #include "engine/core/ClassWide.h"
+#include "engine/time/Task.h"
 #include "lobby/controllers/Names.h"
 
 class RateUsBehaviour : public Component, public IDependency {
@@ -26,12 +29,14 @@ public:
     static Ref<RatingPrompt> Instance() { return *_instance; }
 
     /// Counts a happy moment: a collected reward or a new best score.
-    void IncrementCustomCounter(int counter = 0);
+    void IncrementCustomCounter(int counter = 0) { ++_counters[counter]; }
     int CustomCounter(int counter = 0) const;
-    void Show();
+    Task<> Show();
 
     void OnCreate() override { _instance = this; }
 
 private:
     static inline ClassWide<Ref<RatingPrompt>> _instance;
+
+    std::map<int, int> _counters;
 };

@@ -7,7 +7,6 @@
 #include "minigames/framework/MinigameStates.h"
 #include "server/model/Names.h"
 
-class EventSystem;
 class MinigameLaunchArgs;
 class MovingPointsReceptacle;
 
@@ -42,6 +41,8 @@ public:
                                    const std::string& buttonType);
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
+    /// A launch leaves input blocked for as long as this scene lasts.
+    void OnDestroy() override { BlockInput(false); }
 
 private:
     struct Request {
@@ -67,5 +68,5 @@ private:
     Ref<Lobby::Controller::ScheduledGamesController> _scheduledGamesController;
     Ref<Lobby::Controller::UserController> _userController;
     Ref<Analytics::AnalyticsAggregator> _analyticsAdapter;
-    Ref<EventSystem> _cachedEventSystem;
+    bool _isInputBlocked = false;
 };

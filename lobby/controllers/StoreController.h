@@ -51,8 +51,6 @@ public:
 
     /// Unfolds the JSON texts that a receipt holds as members. Text that is no JSON object stays as it is.
     static std::string FixNestedJson(const std::string& json);
-    /// The text as a JSON string, without the quotes around it.
-    static std::string FixNestedJsonString(const std::string& text);
     /// Whether the server says that it has already completed the transaction.
     static bool CheckTransactionPresentError(const std::vector<Connection::HttpTransport::Error>& errors);
 

@@ -56,7 +56,7 @@ public:
     /// For the version file's ServerDisabledReason.
     template <class Reason>
     Task<bool> ShowServerDisabledPopup(const Reason& reason) {
-        return ShowSimplePopupAsync(reason.translatedMessage, reason.GetButtonText());
+        return ShowSimplePopupAsync(reason.translatedMessage(), reason.GetButtonText());
     }
     Task<bool> ShowQuitGamePopup(Vex::Errors::ErrorCode::ErrorCodes errorCode);
     Task<bool> ShowPausePopup();

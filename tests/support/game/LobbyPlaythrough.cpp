@@ -1,0 +1,91 @@
+#include "tests/support/game/LobbyPlaythrough.h"
+
+#include "app/loading/LoadingManager.h"
+#include "app/wiring/SceneWiring.h"
+#include "engine/network/Http.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "lobby/controllers/DeviceId.h"
+#include "lobby/controllers/TermsAndConditionsPopUp.h"
+#include "lobby/controllers/UserController.h"
+#include "platform/device/IBrowser.h"
+
+namespace {
+
+struct NotingBrowser : IBrowser {
+    explicit NotingBrowser(std::vector<std::string>& pages) : pages(pages) {}
+    void OpenWebPage(const std::string& url) override { pages.push_back(url); }
+
+    std::vector<std::string>& pages;
+};
+
+Json CreditedCounts(const Schema::BalanceReactive& wallet) {
+    return {{"friendGift", wallet.FriendGift().Value()},
+            {"spin", wallet.Spin().Value()},
+            {"ticket", wallet.Ticket().Value()},
+            {"trainingTicket", wallet.TrainingTicket().Value()},
+            {"universalDoubleScore", wallet.UniversalDoubleScore().Value()},
+            {"universalInvulnerability", wallet.UniversalInvulnerability().Value()},
+            {"universalTimeSlow", wallet.UniversalTimeSlow().Value()}};
+}
+
+}  // namespace
+
+void LobbyPlaythrough::LaunchOnline(const std::string& homeScene) {
+    Settings settings{.homeScene = homeScene,
+                      .versionFileHost = server.GameSettings()["versionFileHost"],
+                      .scoreKey = server.GameSettings()["scoreKey"]};
+    if (!remoteParameters.is_null()) {
+        settings.remoteParametersFile = dataFolder.Path() / "remote-parameters.json";
+        ASSERT_TRUE(Files::Write(settings.remoteParametersFile, ToJsonText(remoteParameters)));
+    }
+    Launch(settings);
+    IBrowser::Install(std::make_shared<NotingBrowser>(openedPages));
+}
+
+void LobbyPlaythrough::SignIn(const std::string& homeScene) {
+    LaunchOnline(homeScene);
+    Enter(homeScene);
+}
+
+void LobbyPlaythrough::SignInToBareLobby(std::function<void()> build) {
+    LaunchOnline();
+    Scenes::Register(SceneNames::DefaultSceneName, [build] {
+        build();
+        WireScene();
+    });
+    Enter(SceneNames::DefaultSceneName);
+}
+
+void LobbyPlaythrough::Enter(const std::string& homeScene) {
+    StoredSettings::SetInt(TermsAndConditionsPopUp::AcceptedKey, 1);
+    WaitForScene(homeScene);
+}
+
+void LobbyPlaythrough::WaitForScene(const std::string& name) {
+    const auto arrived = [&] { return Scenes::ActiveName() == name && !FindComponent<LoadingManager>()->IsChanging(); };
+    constexpr double MaxSeconds = 60;
+    if (!StepUntil(arrived, MaxSeconds))
+        throw std::runtime_error("never came to " + name + ": " + ToJsonText(Report()));
+}
+
+Json LobbyPlaythrough::ServerWallet() {
+    const std::string query = fmt::format(
+        "mutation {{ login(device: {{id: \"{}\"}}) {{ balance {{ friendGift spin ticket trainingTicket "
+        "universalDoubleScore universalInvulnerability universalTimeSlow }} }} }}",
+        DeviceId::Get());
+    const HttpResponse reply = Await(Http::Send({.url = server.Command("versionFile")["ApiUrl"],
+                                                 .body = ToJsonText({{"query", query}}),
+                                                 .headers = {{"Content-Type", "application/json"}}}));
+    Json wallet = Json::parse(reply.body)["data"]["login"]["balance"];
+    for (Json& count : wallet) {
+        if (count.is_null()) count = 0;
+    }
+    return wallet;
+}
+
+void LobbyPlaythrough::ExpectWalletMatchesServer() {
+    auto& user = Get<Lobby::Controller::UserController>();
+    Await(user.GetAllFriends());  // Requests go one at a time, so all earlier ones have been answered.
+    EXPECT_EQ(CreditedCounts(user.User.Balance), ServerWallet());
+}

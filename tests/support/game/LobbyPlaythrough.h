@@ -1,0 +1,50 @@
+/// The playthrough fixture for the game with a server: it runs the stand-in server and signs in over real sockets.
+#pragma once
+
+#include "app/SceneNames.h"
+#include "lobby/controllers/GameFlowController.h"
+#include "tests/support/StandInServer.h"
+#include "tests/support/game/Playthrough.h"
+
+class LobbyPlaythrough : public Playthrough {
+protected:
+    /// Starts the game against `server`, without running a frame. A restart is the same player.
+    void LaunchOnline(const std::string& homeScene = SceneNames::DefaultSceneName);
+    /// Launches with the terms accepted, and steps until the home scene is uncovered.
+    void SignIn(const std::string& homeScene = SceneNames::DefaultSceneName);
+    /// The same, with a lobby scene that holds only what `build` makes. It is wired afterwards.
+    void SignInToBareLobby(std::function<void()> build = [] {});
+    /// Steps until this scene has started and no loading view is left. Throws if that never comes.
+    void WaitForScene(const std::string& name);
+
+    static Lobby::Controller::GameFlowController& Flow() { return *Lobby::Controller::GameFlowController::Instance(); }
+    /// One of the services that every scene gets, such as `Get<UserController>()`. Throws when there is none.
+    template <class T>
+    static T& Get() {
+        for (const Service& service : Flow().GetDiParameters()) {
+            if (const Ref<T> found = service.As<T>()) return *found;
+        }
+        return *Ref<T>();
+    }
+
+    /// Steps until the task ends, and gives or throws what it does.
+    template <class T>
+    T Await(Task<T> task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); })) << "the task did not end";
+        return task.Result();
+    }
+
+    /// Waits for requests that are under way, and compares every count that rewards credit.
+    void ExpectWalletMatchesServer();
+
+    StandInServer server;
+    /// Written to the remote-parameters file at the next launch, unless it is null.
+    Json remoteParameters;
+    /// The web pages that the game has asked for; no browser opens.
+    std::vector<std::string> openedPages;
+
+private:
+    void Enter(const std::string& homeScene);
+    /// The player's wallet as the server has it.
+    Json ServerWallet();
+};
