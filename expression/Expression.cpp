@@ -12,6 +12,16 @@ Expression::Expression(Expressions::DataTypes datatypes, Expressions::Operators 
     Default::ExDefault::RegisterFunctions(functionList, functions);
 }
 
+Expression::Expression(const Expression& e)
+    : isCompiled(e.isCompiled),
+      expression(e.expression),
+      operatorList(e.operatorList),
+      typeList(e.typeList),
+      functionList(e.functionList) {
+    SetSpecialCharacters(e.bracketOpen, e.bracketClose, e.functionSeparator);
+    if (isCompiled) compiledQueue = e.compiledQueue;
+}
+
 TokenList<ExOperator>& Expression::Operators() {
     isCompiled = false;
     return operatorList;

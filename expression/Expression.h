@@ -11,13 +11,14 @@
 
 namespace Expressions {
 
-/// A copy shares the source's tokens and variables, and keeps its compiled steps.
+/// A copy shares the source's tokens and variables, and keeps its steps if it is compiled.
 class Expression {
 public:
     Expression() : Expression(Expressions::DataTypes::All, Expressions::Operators::All, Expressions::Functions::All) {}
     explicit Expression(Expressions::DataTypes datatypes,
                         Expressions::Operators operators = Expressions::Operators::None,
                         Expressions::Functions functions = Expressions::Functions::None);
+    Expression(const Expression& e);
 
     // The live lists, in the order in which tokens are tried. Asking for one makes the next Evaluate compile again.
     TokenList<ExOperator>& Operators();

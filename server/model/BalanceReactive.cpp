@@ -1,16 +1,16 @@
 #include "server/model/BalanceReactive.h"
 
+#include "app/text/StringHelper.h"
 #include "engine/core/Strings.h"
 #include "engine/math/Math.h"
 #include "server/model/BalanceParams.h"
 #include "server/model/Booster.h"
-#include "server/model/ConfigurationFix.h"
 
 namespace Lobby::Model::Generated {
 
 namespace {
 
-std::string Capitalize(std::string_view name) { return ConfigurationFix::UpperFirst(name); }
+using StringExtentions::Capitalize;
 
 std::string CountName(size_t index) { return Capitalize(Balance::NameOf(index)); }
 

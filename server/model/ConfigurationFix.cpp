@@ -1,18 +1,17 @@
 #include "server/model/ConfigurationFix.h"
 
+#include "app/text/StringHelper.h"
 #include "engine/core/Strings.h"
 
 namespace Lobby::Model::Generated {
 
-std::string ConfigurationFix::UpperFirst(std::string_view text) {
-    return Strings::ToUpper(Strings::Substring(text, 0, 1)) + Strings::Substring(text, 1);
-}
+using StringExtentions::Capitalize;
 
 std::string ConfigurationFix::UnderscoreToCamelCase(std::string_view name) {
-    if (!Strings::Contains(name, "_")) return UpperFirst(name);
+    if (!Strings::Contains(name, "_")) return Capitalize(name);
 
     std::string joined;
-    for (const std::string& piece : Strings::Split(name, '_')) joined += UpperFirst(Strings::ToLower(piece));
+    for (const std::string& piece : Strings::Split(name, '_')) joined += Capitalize(Strings::ToLower(piece));
     return joined;
 }
 

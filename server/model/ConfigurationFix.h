@@ -8,9 +8,6 @@ namespace Lobby::Model::Generated {
 
 namespace ConfigurationFix {
 
-/// The text with its first character in upper case.
-std::string UpperFirst(std::string_view text);
-
 /// "city_smash", "CITY_SMASH" and "citySmash" all become "CitySmash".
 std::string UnderscoreToCamelCase(std::string_view name);
 

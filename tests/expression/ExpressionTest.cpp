@@ -215,11 +215,22 @@ TEST(Expression, AReplayReadsVariablesAnewAndAFailureIsNotReplayed) {
 
     EXPECT_THROW(expression.Evaluate("1+"), EmptyStackException);
     EXPECT_THROW(expression.Evaluate(), EmptyStackException);
+    EXPECT_THROW(Expression(expression).Execute(), ParseException) << "a copy takes no half-recorded steps";
+}
+
+TEST(Expression, DatesFromVariablesAreComparedButNotComputedWith) {
+    Expression expression;
+    auto& variables = expression.FindDataType<ExVariable>().at(0)->Variables();
+    variables["early"] = std::make_shared<ExVariableInstance>(DateTime());
+    variables["late"] = std::make_shared<ExVariableInstance>(DateTime() + std::chrono::seconds(1));
+    EXPECT_EQ(Outcome(expression, "early<late&&early!=late&&late>=late"), "Boolean True");
+    EXPECT_EQ(Outcome(expression, "late-early"), Refused("-", "DateTime", "DateTime"));
 }
 
 TEST(Expression, HostileTextsEndInAValueOrAnError) {
     constexpr size_t Depth = 100'000;
     EXPECT_EQ(Outcome({}, std::string(Depth, '(') + "1" + std::string(Depth, ')')), "Int32 1");
+    EXPECT_THROW(Expression().Evaluate(std::string(Depth, '9')), ParseException);
 
     std::string doubling = "(x=\"ab\")";
     for (int i = 0; i < 40; ++i) doubling += "+(x=x+x)";
