@@ -16,6 +16,12 @@ const Frame& FrameComposer::ComposeScreen(const std::vector<Ref<Camera>>& camera
 
 const Frame& FrameComposer::ComposeCamera(const Camera& camera) {
     Begin(camera.PixelSize(), &camera);
+    if (camera.background == Camera::Background::None && camera.targetTexture) {
+        // Without a background it paints over what its texture already shows.
+        TriangleList& list = _frame.AddPass(Mat4(1)).triangles;
+        list.SetStyle({.texture = camera.targetTexture});
+        list.AddQuad({{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}});
+    }
     AddCamera(camera);
     return _frame;
 }

@@ -22,6 +22,8 @@ public:
     Font(std::string name, std::vector<std::string> files);
 
     const std::string& Name() const { return _name; }
+    /// That of its first face.
+    const std::string& File() const { return _files.front(); }
     /// The height of a capital letter, in font sizes.
     float CapHeight();
     /// A character that no face has gets the first face's empty box.

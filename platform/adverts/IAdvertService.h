@@ -50,6 +50,8 @@ public:
     virtual void SetUserId(const std::string& userId) = 0;
     virtual void ShouldTrackNetworkState(bool track) = 0;
     virtual void OnApplicationPause(bool paused) = 0;
+    /// For testers: the service checks its own set-up, and logs what it finds.
+    virtual void ValidateIntegration() = 0;
 
     virtual void SetRewardedVideoServerParams(AdvertParameters parameters) = 0;
     virtual bool IsRewardedVideoPlacementCapped(const std::string& placementName) const = 0;

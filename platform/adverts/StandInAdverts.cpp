@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 AdvertError NoFill() { return {1, "There is no advert to show"}; }
@@ -14,6 +16,8 @@ std::string AdvertPlacement::ToString() const {
 }
 
 std::shared_ptr<IAdvertService> IAdvertService::MakeStandIn() { return std::make_shared<StandInAdverts>(); }
+
+void StandInAdverts::ValidateIntegration() { Log::Info("Adverts come from a stand-in, which needs no set-up"); }
 
 Task<> StandInAdverts::AnnounceVideos() {
     co_await NextFrame();

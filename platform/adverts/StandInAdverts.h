@@ -19,6 +19,7 @@ public:
     void SetUserId(const std::string&) override {}
     void ShouldTrackNetworkState(bool) override {}
     void OnApplicationPause(bool) override {}
+    void ValidateIntegration() override;
 
     void SetRewardedVideoServerParams(AdvertParameters parameters) override { _parameters = std::move(parameters); }
     bool IsRewardedVideoPlacementCapped(const std::string&) const override { return capped; }

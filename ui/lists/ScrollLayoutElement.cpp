@@ -11,6 +11,8 @@ void SwitchScrolling(ScrollView& view, bool enabled) {
     for (const Ref<Clipper>& mask : view.Viewport().Object().GetComponents<Clipper>()) mask->SetEnabled(enabled);
     if (view.verticalScrollbar) view.verticalScrollbar->Object().SetActive(enabled);
     view.SetEnabled(enabled);
+    // A disabled view reports no more, and rows that are switched off out of sight must hear of its last move.
+    if (!enabled) view.onValueChanged.Invoke(view.NormalizedPosition());
 }
 
 float ScrollLayoutElement::PreferredValue() const {
