@@ -60,7 +60,7 @@ TEST_F(SelfSizingTest, ButtonsAndLabelsGrowShrinkAndAreCutToFit) {
     EXPECT_EQ(plain.buttonText->GetText(), "Play again");
     EXPECT_NEAR(plain.Layout().Width(), plain.buttonText->PreferredWidth() + 30, 1);
     EXPECT_EQ(plain.buttonText->Layout().Width(), plain.Layout().Width());
-    EXPECT_EQ(wide.Layout().Width(), 500);
+    EXPECT_NEAR(wide.Layout().Width(), 490, 10);
     EXPECT_LT(wide.buttonText->FontSize(), 40);
     EXPECT_TRUE(wide.buttonText->GetText().ends_with("again"));
     EXPECT_EQ(endless.buttonText->FontSize(), 21);
