@@ -1,0 +1,135 @@
+#include "scenes/lobby/LobbyScene.h"
+
+#include "app/SceneNames.h"
+#include "app/ScenePhysicsSettings.h"
+#include "app/audio/AudioClipPlayer.h"
+#include "app/audio/SoundsEnum.h"
+#include "app/wiring/SceneWiring.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Camera.h"
+#include "lobby/controllers/ResourceSpendViewController.h"
+#include "lobby/screens/main/MainUIView.h"
+#include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/main/MainViewGamePart.h"
+#include "lobby/screens/main/MainViewLeadersPart.h"
+#include "lobby/screens/main/MainViewShopPart.h"
+#include "lobby/screens/main/MainViewSocialPart.h"
+#include "lobby/screens/main/MainViewSpinPart.h"
+#include "lobby/screens/main/PartsGestureSwitcher.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/lobby/Bars.h"
+#include "scenes/lobby/Pages.h"
+#include "scenes/overlay/Overlay.h"
+#include "ui/popups/PopupButtons.h"
+#include "ui/tweens/LookTweens.h"
+#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/CanvasRoot.h"
+
+namespace LobbyScene {
+namespace {
+
+using namespace kit;
+
+Camera& AddCamera() {
+    Camera& camera = CreateObject("UICamera").AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = Canvas::ReferenceSize.y / 2 / Overlay::CanvasUnitsPerWorldUnit;
+    return camera;
+}
+
+void AddBackdrop(SceneObject& canvas) {
+    SceneObject& ground = Backdrop(canvas, UIPalette::Purple, UIPalette::Night).Object();
+    Picture(ground, "Rays", ShapeSprite("rays"), Center(Vec2(1500), {0, 260}), UIPalette::White.WithAlpha(0.16f))
+        .Object()
+        .AddComponent<Rotator>()
+        ._axis = {0, 0, -3};
+}
+
+void AddMusic() {
+    SceneObject& object = CreateObject("Music");
+    auto& player = object.AddComponent<Audio::AudioClipPlayer>();
+    player.source = object.AddComponent<AudioSource>();
+    player.source->loop = true;
+    player.clip = SoundsEnum::lobby_music;
+    player.outputMixer = SoundOutputMixers::Music;
+}
+
+SceneObject& AddMainView(SceneObject& parent) {
+    SceneObject& view = Node(parent, "MainView");
+    view.AddComponent<MainUIView>();
+    auto& switcher = view.AddComponent<MainUIViewPartsSwitcher>();
+    switcher._canvasTransform = LayoutTransform::Of(view);
+    switcher._maxSpeed = 0.11f;
+    switcher._smoothTime = 0.04f;
+    switcher._speedByDistance = {{0, 1}, {0.6f, 1}, {1, 0.08f}};
+    view.AddComponent<PartsGestureSwitcher>();
+    return view;
+}
+
+template <class Part>
+void AddPage(const Frame& frame, SceneObject& view, PartTypes type, void (*build)(const Frame&, Part&, SceneObject&)) {
+    SceneObject& page = Node(view, EnumName(type) + "Page");
+    auto& part = page.AddComponent<Part>();
+    part._partType = type;
+    const bool hasStickyBar = type == PartTypes::Spin || type == PartTypes::Game;
+    const float top = CounterBarHeight + (hasStickyBar ? StickyBarHeight : 0);
+    build(frame, part, Node(page, "Area", Fill({.top = top, .bottom = TabBarHeight})));
+}
+
+SceneObject& AddPopupStack(SceneObject& canvas) {
+    SceneObject& stack = Node(canvas, "PopupStack");
+    Button& fade = TapArea(stack, "Fade");
+    fade.onClick.AddListener(fade.Object().AddComponent<BackButton>(), &BackButton::OnClick);
+    auto& dimming = fade.Object().AddComponent<MBTweenColor>();
+    dimming.startColor = UIPalette::Dim.WithAlpha(0);
+    dimming.endColor = UIPalette::Dim;
+    dimming.duration = 0.18f;
+    dimming.ignoreTimeScale = true;
+    dimming.SetEnabled(false);
+
+    auto& manager = stack.AddComponent<UIManager>();
+    manager.backgroundFadePrototype = fade.Object();
+    manager.canvasTransform = stack;
+    return stack;
+}
+
+}  // namespace
+
+void BuildScene() {
+    AddMusic();
+    CreateObject("TicketSpend").AddComponent<ResourceSpendViewController>();
+    Camera& camera = AddCamera();
+    SceneObject& canvas = CreateObject("Lobby").SetLayer(Layers::UI);
+    MakeScreenCanvas(canvas).UseCamera(camera);
+    AddBackdrop(canvas);
+    SceneObject& safeArea = Node(canvas, "SafeArea");
+    canvas.AddComponent<CanvasRoot>()._safeAreaTransform = LayoutTransform::Of(safeArea);
+
+    SceneObject& view = AddMainView(safeArea);
+    AddTabBar(safeArea);
+    const Frame frame{.canvas = canvas,
+                      .camera = camera,
+                      .counters = AddCounterBars(safeArea),
+                      .popupStack = AddPopupStack(canvas),
+                      .popupLayer = Node(canvas, "Popups"),
+                      .flightLayer = Node(canvas, "Flights"),
+                      .tipsLayer = Node(canvas, "Tips")};
+
+    AddPage(frame, view, PartTypes::Shop, BuildShopPage);
+    AddPage(frame, view, PartTypes::Spin, BuildSpinPage);
+    AddPage(frame, view, PartTypes::Game, BuildGamePage);
+    AddPage(frame, view, PartTypes::Leaders, BuildLeadersPage);
+    AddPage(frame, view, PartTypes::Social, BuildSocialPage);
+    BuildSettings(frame);
+    BuildOffers(frame);
+    BuildChallengeScreens(frame);
+    BuildRewardPresentation(frame);
+    BuildTips(frame);
+    WireScene();
+}
+
+void RegisterResources() {
+    ScenePhysicsSettings::Register(SceneNames::DefaultSceneName, {.Names = {PartsGestureSwitcher::BlockingLayerName}});
+}
+
+}  // namespace LobbyScene

@@ -1,0 +1,35 @@
+/// The builders of what fills the lobby's frame.
+///
+/// A page's `area` is the room between the bars, 1080 wide, and moves with the page. All pages share one purple
+/// backdrop. A page is inactive while it is parked.
+#pragma once
+
+#include "scenes/lobby/Frame.h"
+
+class MainViewGamePart;
+class MainViewLeadersPart;
+class MainViewShopPart;
+class MainViewSocialPart;
+class MainViewSpinPart;
+
+namespace LobbyScene {
+
+// These areas are 1560 high.
+void BuildShopPage(const Frame& frame, MainViewShopPart& part, SceneObject& area);
+void BuildLeadersPage(const Frame& frame, MainViewLeadersPart& part, SceneObject& area);
+void BuildSocialPage(const Frame& frame, MainViewSocialPart& part, SceneObject& area);
+// These lie under the sticky bar too, and are 1420 high.
+void BuildSpinPage(const Frame& frame, MainViewSpinPart& part, SceneObject& area);
+void BuildGamePage(const Frame& frame, MainViewGamePart& part, SceneObject& area);
+
+/// The carousel at the top of the Game page. Its slot is 1000 x 230, and blocks swipes.
+void BuildBanners(const Frame& frame, SceneObject& slot);
+/// The challenges' results, prizes, terms and winner.
+void BuildChallengeScreens(const Frame& frame);
+void BuildOffers(const Frame& frame);
+void BuildRewardPresentation(const Frame& frame);
+void BuildSettings(const Frame& frame);
+/// Last, so that it finds the controls that its tips point at.
+void BuildTips(const Frame& frame);
+
+}  // namespace LobbyScene

@@ -1,0 +1,7 @@
+#include "scenes/lobby/Pages.h"
+
+namespace LobbyScene {
+
+void BuildShopPage(const Frame&, MainViewShopPart&, SceneObject&) {}
+
+}  // namespace LobbyScene

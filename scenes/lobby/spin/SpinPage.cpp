@@ -1,0 +1,7 @@
+#include "scenes/lobby/Pages.h"
+
+namespace LobbyScene {
+
+void BuildSpinPage(const Frame&, MainViewSpinPart&, SceneObject&) {}
+
+}  // namespace LobbyScene

@@ -1,0 +1,7 @@
+#include "scenes/lobby/Pages.h"
+
+namespace LobbyScene {
+
+void BuildTips(const Frame&) {}
+
+}  // namespace LobbyScene
