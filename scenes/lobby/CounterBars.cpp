@@ -86,11 +86,12 @@ TicketMovingPoint& TicketFlightTemplate() {
     SceneObject& object = Center(Vec2(0)).ApplyTo(CreateTemplate("FreeTicketFlight")).Object();
     auto& flight = object.AddComponent<TicketMovingPoint>();
     flight._movingTicket = Icon(object, "ticket", Center(Vec2(130))).Object();
-    flight._animation = object.AddComponent<ClipPlayer>().AddClip(
-        Clip("TakeOff", 0.45f)
-            .Move("Icon", {{0, Vec3(0)}, {1, {0, -160, 0}, Ease::OutBack}})
-            .Stretch("Icon", {{0, Vec3(1)}, {1, Vec3(1.9f), Ease::OutBack}}));
-    flight._bezierHandlers = {object.AddChild("Outwards", {-120, -420, 0}), object.AddChild("Inwards", {-480, -260, 0})};
+    flight._animation =
+        object.AddComponent<ClipPlayer>().AddClip(Clip("TakeOff", 0.45f)
+                                                      .Move("Icon", {{0, Vec3(0)}, {1, {0, -160, 0}, Ease::OutBack}})
+                                                      .Stretch("Icon", {{0, Vec3(1)}, {1, Vec3(1.9f), Ease::OutBack}}));
+    flight._bezierHandlers = {object.AddChild("Outwards", {-120, -420, 0}),
+                              object.AddChild("Inwards", {-480, -260, 0})};
     flight._scaleCurve = Curve::Linear(1.9f, 0.85f);
     flight._speedOverLifeTime = Curve::Linear(0.7f, 1.8f);
     flight._moveTime = 0.7f;
@@ -101,7 +102,8 @@ void AddTimerLook(FreeTicketButton& ticket, SceneObject& root) {
     SceneObject& look = Pill(root, "Timer", Fill({.left = 20, .top = 4, .bottom = 4})).Object();
     Label(look, "Caption", Term("FreeTicket_Title"), Style::Tag.Sized(30).Colored(UIPalette::Yellow),
           Fill({.left = 100, .right = 24, .top = 6, .bottom = 54}));
-    Text& time = Label(look, "TimeLeft", "", Style::Tag.Sized(44), Fill({.left = 100, .right = 24, .top = 40, .bottom = 4}));
+    Text& time =
+        Label(look, "TimeLeft", "", Style::Tag.Sized(44), Fill({.left = 100, .right = 24, .top = 40, .bottom = 4}));
     ticket._timerStateRoot = look;
     ticket._timeLeftLabel = time;
     ticket._timerBounceTweenAnim = ShowHide(ticket.Object()).Pop(time.Object(), 1.5f, 0.4f).Animation();
@@ -109,7 +111,8 @@ void AddTimerLook(FreeTicketButton& ticket, SceneObject& root) {
 
 void AddCollectLook(FreeTicketButton& ticket, SceneObject& root) {
     SceneObject& look = Card(root, "Collect", Fill({.left = 20}), UIPalette::Green).Object();
-    Label(look, "Label", Term("FreeTicket_Collect"), Style::Heading.Sized(46), Fill({.left = 100, .right = 24, .bottom = 10}));
+    Label(look, "Label", Term("FreeTicket_Collect"), Style::Heading.Sized(46),
+          Fill({.left = 100, .right = 24, .bottom = 10}));
     Animate(look, Clip("Beckon", 1).Loop().Pulse("", Vec3(0.03f)));
     ticket._collectStateRoot = look;
 }
@@ -174,8 +177,7 @@ Counters AddCounterBars(SceneObject& parent) {
     AddSettingsButton(bar);
 
     return {.tickets = AddCounter<TicketsCountBehaviour>(bar, 0, "Tickets", "ticket"),
-            .trainingTickets =
-                AddCounter<TrainingTicketsCountBehaviour>(bar, 1, "TrainingTickets", "training_ticket"),
+            .trainingTickets = AddCounter<TrainingTicketsCountBehaviour>(bar, 1, "TrainingTickets", "training_ticket"),
             .spins = AddCounter<SpinsCountBehaviour>(bar, 2, "Spins", "spin"),
             .freeTicket = AddFreeTicket(sticky),
             .boosters = AddBoostersBar(parent)};

@@ -26,7 +26,9 @@ constexpr float SwitchSeconds = 0.16f;
 
 std::string NameOf(const Tab& tab) { return EnumName(tab.part) + "Tab"; }
 
-float OffsetOf(const Tab& tab) { return TabWidth * static_cast<float>(static_cast<int>(tab.part) - int(Tabs.size()) / 2); }
+float OffsetOf(const Tab& tab) {
+    return TabWidth * static_cast<float>(static_cast<int>(tab.part) - int(Tabs.size()) / 2);
+}
 
 void AddTab(SwitchMainViewStatesBar& bar, const Tab& tab) {
     Button& button = TapArea(bar.Object(), NameOf(tab), Center({TabWidth, TabBarHeight}, {OffsetOf(tab), 0}));

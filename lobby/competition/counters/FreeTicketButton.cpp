@@ -126,8 +126,12 @@ void FreeTicketButton::PlayTimerRollAnim(int rollSeconds, float duration) {
     _timerRollAnimIsPlaying = true;
     UpdateButtonState();
 
-    const auto progress = [start = Time::Now(), duration] { return static_cast<float>(Time::Now() - start) / duration; };
-    const auto roll = [this, progress, rollSeconds] { UpdateTimerLabel(SpanOfSeconds(rollSeconds * (1 - progress()))); };
+    const auto progress = [start = Time::Now(), duration] {
+        return static_cast<float>(Time::Now() - start) / duration;
+    };
+    const auto roll = [this, progress, rollSeconds] {
+        UpdateTimerLabel(SpanOfSeconds(rollSeconds * (1 - progress())));
+    };
     const auto finish = [this] {
         UpdateTimerLabel(TimeSpan::zero());
         _timerRollAnimIsPlaying = false;

@@ -25,8 +25,8 @@ void MainViewPipScroll::OnListUpdated(const std::vector<Ref<StartMinigameButton>
 }
 
 void MainViewPipScroll::ScrollToButton(const StartMinigameButton& button, const std::function<void()>& onComplete) {
-    const auto found =
-        std::ranges::find_if(_instantiatedPips, [&](const auto& pip) { return pip->MinigameButton().Get() == &button; });
+    const auto found = std::ranges::find_if(_instantiatedPips,
+                                            [&](const auto& pip) { return pip->MinigameButton().Get() == &button; });
     if (found != _instantiatedPips.end()) (*found)->PipButtonPressed(false);
     if (onComplete) onComplete();
 }

@@ -55,7 +55,8 @@ public:
     std::vector<ImageSequenceMap> _gameImageSequences;  ///< The first entry of a key counts.
     bool isClickLocked = false;
 
-    void Init(std::shared_ptr<Schema::ScheduledGameReactive> scheduledGame, int index, MainViewGamePart& mainViewGamePart);
+    void Init(std::shared_ptr<Schema::ScheduledGameReactive> scheduledGame, int index,
+              MainViewGamePart& mainViewGamePart);
     /// -1 until Init.
     int Index() const { return _index; }
     bool IsChallenge() const { return _isChallenge; }

@@ -19,7 +19,8 @@ Observable<NickAndId> PlayerIdentity(const IDependencyContainer& container) {
 
 void PlayerNameBehaviour::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     PlayerIdentity(container)
-        .Subscribe([this](const NickAndId& who) { _name->SetLiteralText(TextProvider::GetNickname(who.first, who.second)); })
+        .Subscribe(
+            [this](const NickAndId& who) { _name->SetLiteralText(TextProvider::GetNickname(who.first, who.second)); })
         .AddTo(lifetime);
 }
 

@@ -143,7 +143,9 @@ Routine MainUIViewPartsSwitcher::MoveTo(MoveData move, float speed) {
     const auto rect = part->LayoutTransform();
     const float sign = rect->AnchoredPosition().x > move.ToPos.x ? -1 : 1;
     const float total = std::abs(move.FromPos.x - move.ToPos.x);
-    const auto progressAt = [from = move.FromPos.x, total](Vec2 position) { return std::abs(position.x - from) / total; };
+    const auto progressAt = [from = move.FromPos.x, total](Vec2 position) {
+        return std::abs(position.x - from) / total;
+    };
     _onPartMovement.Emit(move);
 
     move.State = MoveState::Move;

@@ -36,7 +36,7 @@ public:
     float _indent = 1;  ///< From the centre to a side point, in widths.
     float _deltaTimeToFastSwipe = 0.2f;
     float _deltaDistanceToFastSwipe = 0.1f;
-    float _maxSpeed = 0.05f;                     ///< The share of the whole distance in a frame.
+    float _maxSpeed = 0.05f;                      ///< The share of the whole distance in a frame.
     Curve _speedByDistance = Curve::Constant(1);  ///< Has to stay above 0.
     float _smoothTime = 0.2f;
 
