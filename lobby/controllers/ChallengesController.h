@@ -15,9 +15,9 @@ public:
     using Registry = ObservableDictionary<std::string, Ref<ChallengeController>>;
 
     ChallengesController(Ref<Connection::ServerProtocol> protocol, Schema::ConfigurationPtr configuration,
-                         std::vector<Schema::ChallengePtr> challenges, Ref<ServerTimeController> serverTimeController,
-                         Ref<RewardController> rewardController, Ref<UserController> userController,
-                         Ref<InboxController> inboxController);
+                         const std::vector<Schema::ChallengePtr>& challenges,
+                         Ref<ServerTimeController> serverTimeController, Ref<RewardController> rewardController,
+                         Ref<UserController> userController, Ref<InboxController> inboxController);
 
     /// By type. Both run from the shortest challenge to the longest.
     const Registry& ChallengeControllers() const { return _challengeControllers; }
@@ -54,7 +54,7 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    void Add(std::shared_ptr<ChallengeController> controller);
+    void Add(std::shared_ptr<ChallengeController> owned);
     void OnPeriodStarted(const std::string& type, const std::string& periodKey);
     /// Gives "failed".
     Task<bool> CollectPrize(int rewardId);

@@ -103,12 +103,12 @@ public:
     static int GetFriendId(const Schema::RewardPtr& reward, bool& admin);
 
     /// A member of the reward's source data, or T's default when it is missing or does not convert.
-    /// T is int, bool, double, std::string or Json.
+    /// T is int, bool, std::string or Json.
     template <class T>
     static T GetSourceData(std::string_view key, const Schema::RewardPtr& reward);
 
     /// The sender's display name; empty when there is no sender.
-    Task<std::string> GetFriendName(const Schema::RewardPtr& reward);
+    Task<std::string> GetFriendName(Schema::RewardPtr reward);
     Task<std::string> GetFriendName(int userId);
 
 private:
@@ -117,12 +117,13 @@ private:
     std::vector<Schema::RewardPtr> FindRewards(const Filter& filter) const;
     Schema::RewardPtr FindReward(const Filter& filter) const;
 
+    // See RewardAnnouncements.cpp.
     Task<> Announce(Schema::RewardPtr reward);
     void AnnounceFriendGift(const Schema::RewardPtr& reward, const std::string& senderName);
     Task<> AnnounceInvitations();
     /// An action for a box's button. The box may outlive this controller.
     std::function<void()> Collecting(std::vector<int> rewardIds);
-    void ReportGiftOpened(const Schema::RewardPtr& reward);
+    void OpenGift(const Schema::RewardPtr& reward);
 
     ObservableList<Schema::RewardPtr> _rewards;
     Ref<GameFlowController> _gameFlowController;

@@ -1,10 +1,12 @@
 /// The signed-in player: the observable record and wallet, spending through the server, and the proofs of spends.
 #pragma once
 
+#include "app/wiring/ITypeProvider.h"
 #include "engine/reactive/ObservableDictionary.h"
 #include "lobby/controllers/BaseController.h"
 #include "minigames/framework/SpendProofs.h"
 #include "server/connection/ServerProtocol.h"
+#include "server/model/IWalletOwner.h"
 #include "server/model/UserReactive.h"
 
 namespace Analytics {
@@ -15,7 +17,7 @@ namespace Lobby::Controller {
 
 class ServerTimeController;
 
-class UserController : public BaseController {
+class UserController : public BaseController, public IWalletOwner, public ITypeProvider {
 public:
     using RewardHash = Controller::RewardHash;
     using TrainingTicketHash = Controller::TrainingTicketHash;
@@ -27,8 +29,10 @@ public:
                    const std::vector<Schema::ActionTransactionPtr>& actionTransactions,
                    Ref<Analytics::AnalyticsAggregator> analytics);
 
-    /// `User.Balance` is the wallet.
     Schema::UserReactive User;
+
+    const Schema::BalanceReactive& Wallet() const override { return User.Balance; }
+    TypeList GetTypes() const override { return OwnTypeAnd<IWalletOwner>(); }
 
     // Spending. The wallet changes only once the server has agreed.
 

@@ -23,6 +23,13 @@ class Refusal extends Error {
   }
 }
 
+/** The record with that id. Refuses the operation when there is none. */
+function find(records, id) {
+  const record = records.find((candidate) => candidate.id === id);
+  if (!record) throw new Refusal('not_found');
+  return record;
+}
+
 function formatError(error) {
   const { code, details } = error.originalError ?? {};
   return { ...error.toJSON(), code, details };
@@ -50,4 +57,4 @@ function execute(document, resolvers) {
   return { data, errors: errors?.map(formatError) };
 }
 
-module.exports = { Refusal, check, execute, rootField };
+module.exports = { Refusal, check, execute, find, rootField };

@@ -11,6 +11,7 @@ class Channels {
 
   #server = new ws.WebSocketServer({ noServer: true });
   #journal;
+  #heldEvents = [];
 
   constructor(journal) {
     this.#journal = journal;
@@ -30,17 +31,24 @@ class Channels {
     });
   }
 
-  /** Sends an event to the subscribers of `field`: those of one player, or all of them. */
+  /** Sends an event to the subscribers of `field`: all of them, or one player's, for whom it waits if need be. */
   publish(field, event, player = undefined) {
     const resolvers = { [field]: { eventUuid: crypto.randomUUID(), ...event } };
+    let sent = false;
     for (const client of this.#server.clients) {
       if (player && client.player !== player) continue;
       for (const { topic, document } of client.subscriptions) {
         if (api.rootField(document) !== field) continue;
         const payload = { subscriptionId: topic, result: api.execute(document, resolvers) };
         client.send(JSON.stringify({ topic, event: 'subscription:data', ref: null, payload }));
+        sent = true;
       }
     }
+    if (player && !sent) this.#heldEvents.push({ field, event, player });
+  }
+
+  forgetHeldEvents(player) {
+    this.#heldEvents = this.#heldEvents.filter((held) => held.player !== player);
   }
 
   sendRaw(text) {
@@ -61,6 +69,7 @@ class Channels {
       const response = this.#answer(client, topic, event, payload);
       const status = response.errors ? 'error' : 'ok';
       client.send(JSON.stringify({ topic, event: 'phx_reply', ref, payload: { status, response } }));
+      for (const held of this.#heldEvents.splice(0)) this.publish(held.field, held.event, held.player);
     } catch (error) {
       this.#journal.rejected.push(`${error.message}: ${text}`);
     }

@@ -1,106 +1,153 @@
-// The game's state, in memory, and the resolvers that read and change it.
+// The game's state, in memory, with the resolvers that read and change it and the commands by which tests steer it.
 const crypto = require('crypto');
-const { Refusal } = require('./api');
+const { Refusal, find } = require('./api');
+const { Challenges } = require('./challenges');
+const { Clock, DAY, HOUR } = require('./clock');
+const content = require('./content');
+const { Player } = require('./player');
+const { Shop } = require('./shop');
+const { Wheels } = require('./wheels');
 
-const HOUR = 60 * 60 * 1000;
-const DAY = 24 * HOUR;
-
-const minigames = [{ id: 1, key: 'Zavrik', name: 'Zavrik', description: 'Run, goose.', enabled: true }];
-const boosters = [
-  { id: 1, name: 'time_slow', boosterName: 'time_slow', minigameKey: 'universal', tier: 0, enabled: true },
-];
-const lots = [
-  { id: 1, type: 'ads', category: 'currency', material: 'ticket', count: 1, weight: 1 },
-  { id: 2, type: 'premium', category: 'booster', material: 'time_slow', count: 2, weight: 1 },
-];
-const shopItems = [{ id: 1, name: 'tickets', androidId: 'tickets', cost: '0.99', rewards: [{ ticket: 5 }] }];
-
-function find(records, id) {
-  const record = records.find((candidate) => candidate.id === id);
-  if (!record) throw new Refusal('not_found');
-  return record;
-}
-
-function schedule(days) {
-  const today = Date.now() - (Date.now() % DAY);
-  const gameOn = (_, day) => ({ id: day + 1, minigame: minigames[0], scheduledDate: today + day * DAY });
-  return Array.from({ length: days }, gameOn);
-}
+/** The schedule's days begin with the daily challenge's periods. */
+const dayOf = (time) => Math.floor((time + content.challenges[0].utcOffset * HOUR) / DAY);
 
 class Game {
-  #players = new Map();
-  #nextId = 1;
-  #scoreKey;
-  #publish;
+  #clock = new Clock();
+  #challenges = new Challenges(this.#clock);
+  #wheels = new Wheels();
+  #shop = new Shop();
+  #firstDay = dayOf(this.#clock.now());
 
-  /** `publish(field, event, player)` sends a live event. */
-  constructor(scoreKey, publish) {
+  #players = [];
+  #playersByDevice = new Map();
+  /** A player whom commands have set up before anyone signed in. The next one to sign in takes it over. */
+  #preparedPlayer;
+  #watchedAdverts = new Set();
+  #giftRefusal;
+  #scoreKey;
+  #channels;
+
+  constructor(scoreKey, channels) {
     this.#scoreKey = scoreKey;
-    this.#publish = publish;
+    this.#channels = channels;
   }
 
   signUp() {
-    const player = {
-      id: this.#nextId++,
-      accessKey: crypto.randomBytes(16).toString('base64'),
-      nickname: 'Goose',
-      timezoneOffset: '0',
-      balance: { ticket: 5, trainingTicket: 5, spin: 2, friendGift: 1 },
-      authSystems: [{ id: 1, type: 'DEVICE' }],
-      friendships: [],
-      rewards: [this.#reward({ ticket: 1 })],
-      inbox: [{ id: 1, name: 'welcome', status: 'new', data: {} }],
-      timers: [{ id: 1, type: 'TICKET', finishAt: Date.now() }],
-      scores: [],
-    };
-    this.#players.set(player.accessKey, player);
+    const player = this.#preparedPlayer ?? this.#newPlayer();
+    this.#preparedPlayer = undefined;
     return player;
   }
 
   playerOf(accessKey) {
-    return this.#players.get(accessKey);
+    return this.#players.find((player) => player.accessKey === accessKey);
   }
 
-  /** The root fields as `player` sees them. Any other root field answers null. */
+  /** The root fields as `player` sees them; without one there is only `login`. Any other root field answers null. */
   resolvers(player) {
-    return { ...this.#queries(player), ...this.#economy(player), ...this.#social(player) };
+    const login = ({ device }) => this.#login(device);
+    return player ? { login, ...this.#queries(player), ...this.#economy(player), ...this.#social(player) } : { login };
+  }
+
+  /** The advert service reports a watched video, which pays for a spin of the free wheel or for a shop item. */
+  advertWatched(report) {
+    const player = find(this.#players, Number(report.custom_user_id));
+    if (this.#watchedAdverts.has(report.event_id)) return;
+    this.#watchedAdverts.add(report.event_id);
+
+    if (report.custom_shop_item_name) return this.#shop.payWithAdvert(player, report.custom_shop_item_name);
+    const lotIds = (report.custom_lot_ids ?? '').split(',').map(Number);
+    this.#wheels.spin(player, 'ads', lotIds, report.custom_boosted_hash);
+  }
+
+  /** The game's commands of README.md. Those about a player mean the newest one. */
+  commands() {
+    const player = () => this.#players.at(-1) ?? (this.#preparedPlayer = this.#newPlayer());
+    return {
+      player: (changes) => Object.assign(player(), changes),
+      wallet: (counts) => Object.assign(player().balance, counts),
+      grant: ({ source, sourceData = {}, balance }) => player().grant(source, sourceData, balance),
+      timer: ({ type, seconds }) => player().launchTimer(type, seconds * 1000),
+      score: ({ points, kind = 'ticket' }) => void player().scores.push({ points, kind, playedAt: this.#clock.now() }),
+      finishChallenge: ({ type, position }) =>
+        this.#challenges.finish(player(), this.#challenges.currentPeriod(type), position),
+      leaderboard: ({ rows }) => void Object.assign(this.#challenges, { rivalCount: rows - 1, sendsEveryRow: true }),
+      nextLot: ({ id, material }) => void (this.#wheels.nextLot = id ?? material),
+      withholdPrize: ({ count = 1 }) => void (this.#wheels.withheldPrizes = count),
+      refuseGift: ({ code = 'unopened_rewards_limit' }) => void (this.#giftRefusal = code),
+      clock: (move) => this.#moveClock(move),
+    };
+  }
+
+  #newPlayer() {
+    const player = new Player(this.#players.length + 1, this.#clock, (...event) => this.#channels.publish(...event));
+    this.#players.push(player);
+    return player;
+  }
+
+  #login(device) {
+    const { id } = typeof device === 'string' ? JSON.parse(device) : device;
+    if (!id) throw new Refusal('invalid', { device: 'no_id' });
+    if (!this.#playersByDevice.has(id)) this.#playersByDevice.set(id, this.signUp());
+    return this.#playersByDevice.get(id);
+  }
+
+  #moveClock({ now, beforeEndOf, seconds = 0 }) {
+    if (beforeEndOf) {
+      this.#clock.set(this.#challenges.currentPeriod(beforeEndOf).end - seconds * 1000);
+    } else {
+      this.#clock.set((now ? Date.parse(now) : this.#clock.now()) + seconds * 1000);
+    }
+    return { now: new Date(this.#clock.now()) };
   }
 
   #queries(player) {
+    const { boosters, lots, minigames, shopItems } = content;
     return {
-      user: ({ id = player.id }) => find([...this.#players.values()], id),
+      user: ({ id = player.id }) => find(this.#players, id),
       authSystems: player.authSystems,
       friendships: player.friendships,
-      rewards: player.rewards,
+      rewards: () => {
+        // What was waiting to be pushed is part of the state that the player is now reading.
+        this.#channels.forgetHeldEvents(player);
+        return player.rewards;
+      },
       inboxMessages: player.inbox,
       timers: player.timers,
-      actionTransactions: [],
-      currentTime: Date.now(),
+      actionTransactions: () => this.#boostTransactions(player),
+      currentTime: this.#clock.now(),
       configuration: { id: 1, name: 'default', boosters, wheelsLots: lots },
-      challenges: [this.#challenge()],
-      challenge: ({ id }) => find([this.#challenge()], id),
+      challenges: () => this.#challenges.records(player),
+      challenge: ({ id }) => find(this.#challenges.records(player), id),
       minigames,
-      scheduledGames: ({ limit = 1 }) => schedule(limit),
+      scheduledGames: ({ limit = 1 }) => this.#schedule(limit),
       shopItems,
-      rouletteLots: ({ type }) => lots.filter((lot) => lot.type === type),
+      rouletteLots: ({ type }) => this.#wheels.lots(type),
     };
   }
 
   #economy(player) {
     return {
-      reduceBalance: ({ extra }) => this.#spend(player, extra),
-      collectReward: ({ id }) => this.#collect(player, find(player.rewards, id)),
-      collectTimer: ({ type }) => this.#restartTimer(player, type),
-      processInboxMessages: () => ({ inboxMessages: player.inbox, rewards: [] }),
-      collectInboxMessages: ({ ids }) => ids.map((id) => Object.assign(find(player.inbox, id), { status: 'read' })),
-      spinRoulette: ({ lotIds }) => find(lots, lotIds[0]),
-      buyShopItem: () => [this.#give(player, shopItems[0].rewards[0])],
-      giveFtueReward: () => Boolean(this.#give(player, { spin: 1 })),
-      useSmartLink: ({ reward = {} }) => Boolean(this.#give(player, reward)),
-      updateRecord: (record) => {
-        player.scores.push(this.#decryptScore(record));
-        return this.#challenge();
+      reduceBalance: ({ extra }) => player.spend(extra, this.#challenges.currentPeriod('daily').key),
+      collectReward: ({ id }) => player.collect(id),
+      collectTimer: ({ type }) => player.collectTimer(type),
+      processInboxMessages: () => this.#challenges.processInbox(player),
+      collectInboxMessages: ({ ids }) => {
+        const read = player.inbox.filter(({ id }) => ids.includes(id));
+        player.inbox = player.inbox.filter((message) => !read.includes(message));
+        return read.map((message) => ({ ...message, status: 'read' }));
       },
+      spinRoulette: ({ lotIds, hash, boostedHash }) => {
+        player.redeem(hash, ['spin'], 'spun');
+        return this.#wheels.spin(player, 'premium', lotIds, boostedHash);
+      },
+      buyShopItem: ({ receipt }) => this.#shop.buy(player, receipt),
+      giveFtueReward: ({ ftueKey }) => {
+        if (player.giftedTips.has(ftueKey)) throw new Refusal('invalid', { ftueKey: 'already_given' });
+        player.giftedTips.add(ftueKey);
+        return Boolean(player.grant('ftue', { name: ftueKey }, { spin: 1 }));
+      },
+      useSmartLink: ({ reward = {} }) => Boolean(player.grant('smart_link', {}, reward)),
+      updateRecord: (record) => this.#recordScore(player, record),
     };
   }
 
@@ -122,62 +169,42 @@ class Game {
     };
   }
 
-  #reward(balance) {
-    return { id: this.#nextId++, balance, source: 'gift', sourceData: {}, status: 'new', type: 'balance' };
+  #schedule(days) {
+    return Array.from({ length: days }, (_, ahead) => {
+      const day = dayOf(this.#clock.now()) + ahead;
+      const minigame = content.minigames.at((day - this.#firstDay) % content.minigames.length);
+      return { id: day, minigame, scheduledDate: day * DAY };
+    });
   }
 
-  #give(player, balance) {
-    const reward = this.#reward(balance);
-    player.rewards.push(reward);
-    this.#publish('newReward', { reward }, player);
-    return reward;
-  }
-
-  #collect(player, reward) {
-    player.rewards = player.rewards.filter((other) => other !== reward);
-    for (const [name, count] of Object.entries(reward.balance)) {
-      player.balance[name] = (player.balance[name] ?? 0) + count;
-    }
-    return { ...reward, status: 'collected' };
-  }
-
-  #spend(player, counts) {
-    const spent = Object.entries(counts);
-    if (spent.some(([name, count]) => (player.balance[name] ?? 0) < count)) throw new Refusal('not_enough');
-    for (const [name, count] of spent) player.balance[name] -= count;
-    return Object.fromEntries(spent.map(([name]) => [name, { valid: true, hash: crypto.randomUUID() }]));
-  }
-
-  #restartTimer(player, type) {
-    const timer = player.timers.find((candidate) => candidate.type === type);
-    if (!timer) throw new Refusal('not_found');
-    timer.finishAt = Date.now() + HOUR;
-    this.#publish('launchTimer', { timer }, player);
-    return timer;
+  #boostTransactions(player) {
+    return player.boosts(this.#challenges.currentPeriod('daily').key).map(({ hash, rouletteType, periodKey }) => {
+      return { hash, resource: 'training_ticket', status: 'spin', extra: { roulette_type: rouletteType, periodKey } };
+    });
   }
 
   #giveGift(player, friendId) {
-    const friendship = player.friendships.find(({ friend }) => friend.id === friendId);
-    if (!friendship) throw new Refusal('invalid', { friendId: 'not_friend' });
-    if (friendship.nextGiftTime > Date.now()) throw new Refusal('invalid', { friendId: 'too_early' });
-    friendship.nextGiftTime = Date.now() + DAY;
+    const refuse = (code) => {
+      throw new Refusal('invalid', { friendId: [{ code }] });
+    };
+    const forcedRefusal = this.#giftRefusal;
+    this.#giftRefusal = undefined;
+    if (forcedRefusal) refuse(forcedRefusal);
+
+    const friendship = player.friendships.find(({ friend }) => friend.id === friendId) ?? refuse('not_friend');
+    if (friendship.nextGiftTime > this.#clock.now()) refuse('cool_down_limit');
+    if (player.balance.friendGift < 1) refuse('no_friend_gifts');
+    player.balance.friendGift--;
+    friendship.nextGiftTime = this.#clock.now() + DAY;
     return friendship.nextGiftTime;
   }
 
-  #decryptScore({ points, initializationVector }) {
+  #recordScore(player, { hash, initializationVector, minigameKey, playedAt = this.#clock.now(), points }) {
     const cipher = crypto.createDecipheriv('aes-256-cbc', this.#scoreKey, Buffer.from(initializationVector, 'base64'));
-    return Number(cipher.update(points, 'base64', 'utf8') + cipher.final('utf8'));
-  }
-
-  #challenge() {
-    const leaderboard = () =>
-      [...this.#players.values()]
-        .filter(({ scores }) => scores.length > 0)
-        .map(({ id, nickname, scores }) => ({ id, nickname, maxPoints: Math.max(...scores) }))
-        .sort((a, b) => b.maxPoints - a.maxPoints)
-        .map((row, index) => ({ ...row, position: index + 1 }));
-    const inboxMilestones = [{ name: 'daily_top', bounds: [1, 3], rewards: [{ spin: 1 }] }];
-    return { id: 1, type: 'daily', enabled: true, duration: 24 * 60, startPoint: 0, inboxMilestones, leaderboard };
+    const score = Number(cipher.update(points, 'base64', 'utf8') + cipher.final('utf8'));
+    const { kind } = player.redeem(hash, ['ticket', 'trainingTicket'], 'scored');
+    player.scores.push({ points: score, minigameKey, kind, playedAt: Number(playedAt) });
+    return this.#challenges.records(player).find(({ type }) => type === (kind === 'ticket' ? 'daily' : 'weekly'));
   }
 }
 

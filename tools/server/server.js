@@ -6,10 +6,12 @@ const https = require('https');
 const consumers = require('stream/consumers');
 const api = require('./api');
 const { Channels } = require('./channels');
+const { minigames } = require('./content');
 const { Faults } = require('./faults');
 const { Game } = require('./game');
 
 const HOST = '127.0.0.1';
+const ADVERT_CALLBACK = '/adverts/watched';
 const VERSION_FILE = /^\/version\/prod-[^/]+\/version_v2\.json$/;
 
 function sendJson(response, value, status = 200) {
@@ -21,7 +23,7 @@ class StandInServer {
   #scoreKey = crypto.randomBytes(32);
   #faults = new Faults();
   #channels = new Channels(this.#journal);
-  #game = new Game(this.#scoreKey, (...event) => this.#channels.publish(...event));
+  #game = new Game(this.#scoreKey, this.#channels);
   #versionFileChanges = {};
   #origin;
 
@@ -44,6 +46,7 @@ class StandInServer {
   /** Carries out one of the commands listed in README.md. */
   control({ command, ...details }) {
     const commands = {
+      ...this.#game.commands(),
       journal: () => this.#journal,
       signUp: () => this.#signUp(),
       fault: () => this.#faults.add(details),
@@ -54,7 +57,7 @@ class StandInServer {
       socketMode: () => void (this.#channels.mode = details.mode),
     };
     if (!Object.hasOwn(commands, command)) throw new Error(`Unknown command: ${command}`);
-    return commands[command]() ?? {};
+    return commands[command](details) ?? {};
   }
 
   async #serve(request, response) {
@@ -69,14 +72,20 @@ class StandInServer {
     if (VERSION_FILE.test(path)) return sendJson(response, this.#versionFile());
     if (path === '/sessions') return sendJson(response, this.#signUp());
     if (path === '/api') return this.#serveApi(request, body, response);
+    if (path.startsWith(`${ADVERT_CALLBACK}?`)) {
+      this.#game.advertWatched(Object.fromEntries(new URL(path, this.#origin).searchParams));
+      return sendJson(response, {});
+    }
     response.writeHead(404).end('Not found');
   }
 
   #serveApi(request, body, response) {
     const player = this.#game.playerOf(request.headers.authorization);
-    if (!player) return sendJson(response, { errors: [{ message: 'unauthorized', code: 401 }] }, 401);
-
     const { document, errors } = api.check(JSON.parse(body).query);
+    if (!player && (errors || api.rootField(document) !== 'login')) {
+      return sendJson(response, { errors: [{ message: 'unauthorized', code: 401 }] }, 401);
+    }
+
     if (!errors) return sendJson(response, api.execute(document, this.#game.resolvers(player)));
     this.#journal.rejected.push(errors[0].message);
     sendJson(response, { errors }, 400);
@@ -92,6 +101,9 @@ class StandInServer {
       ApiUrl: `${this.#origin}/api`,
       SessionsUrl: `${this.#origin}/sessions`,
       WebSocketUrl: `${this.#origin.replace('http', 'ws')}/socket`,
+      IronSourceCallbackUrl: this.#origin + ADVERT_CALLBACK,
+      IronSourceAndroidKey: 'stand-in',
+      ScheduledGamesConfig: { ScheduledGameQueryCount: minigames.length },
       ...this.#versionFileChanges,
     };
   }

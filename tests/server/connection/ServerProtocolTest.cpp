@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/wiring/MainEventHandler.h"
 #include "app/wiring/NetworkEvents.h"
+#include "engine/time/Calendar.h"
 #include "server/model/ProcessInboxResponse.h"
 #include "server/model/RootQueryType.h"
 #include "tests/server/connection/ConnectionFixture.h"
@@ -16,6 +17,8 @@ protected:
     ServerProtocolTest() { Connect(); }
 
     std::string LastBody() { return server.Journal("requests").back()["body"]; }
+
+    void GrantATicket() { server.Command("grant", {{"source", "manual"}, {"balance", {{"ticket", 1}}}}); }
 
     static UserPtr Friend(int id) { return std::make_shared<User>(User{.Id = id}); }
 };
@@ -34,6 +37,7 @@ TEST_F(ServerProtocolTest, SendsExactlyTheseBytes) {
 }
 
 TEST_F(ServerProtocolTest, LoadsTheWholeStateInOneRequest) {
+    GrantATicket();
     const auto state = Finish(protocol->PerformInitialRequest(7));
     ASSERT_TRUE(state);
     EXPECT_EQ(state->User->Id, userId);
@@ -52,10 +56,12 @@ TEST_F(ServerProtocolTest, LoadsTheWholeStateInOneRequest) {
 }
 
 TEST_F(ServerProtocolTest, CollectsAndSpends) {
+    GrantATicket();
     const int rewardId = Finish(protocol->GetRewards()).value().at(0)->Id;
     EXPECT_FALSE(Finish(protocol->CollectReward(rewardId)));
     EXPECT_TRUE(Finish(protocol->CollectReward(rewardId))) << "a refusal is a failure";
 
+    server.Command("finishChallenge", {{"type", "daily"}});
     const int messageId = Finish(protocol->ProcessInboxMessages())->InboxMessages.at(0)->Id;
     EXPECT_FALSE(Finish(protocol->CollectInboxMessages({{messageId}})));
     EXPECT_EQ(Finish(protocol->CollectTimer(TimerType::Ticket))->Type, "TICKET");
@@ -69,7 +75,9 @@ TEST_F(ServerProtocolTest, CollectsAndSpends) {
     spin.Spin = 1000;
     EXPECT_TRUE(Finish(protocol->ReduceBalance(spin)).is_null());
 
-    EXPECT_EQ(Finish(protocol->BuyShopItem(PlatformType::Android, R"({\"a\":1})", {})).Value.value().size(), 1u);
+    const Json receipt{{"Payload", {{"json", {{"productId", "tickets_few"}, {"orderId", "1"}}}}}};
+    EXPECT_EQ(Finish(protocol->BuyShopItem(PlatformType::Android, receipt.dump(), {})).Value.value().size(), 1u);
+    EXPECT_FALSE(Finish(protocol->BuyShopItem(PlatformType::Android, R"({\"a\":1})", {})).Value);
     EXPECT_THAT(LastBody(), HasSubstr(R"(platform: ANDROID, receipt: \"{\\\\\\\"a\\\\\\\":1}\")"));
 }
 
@@ -85,14 +93,20 @@ TEST_F(ServerProtocolTest, SubmitsAScoreThatOnlyTheServerCanRead) {
     Sector around;
     around.Type = SectorTypes::Current;
     around.Up = 25;
+    server.Command("clock", {{"now", "2024-03-05T12:00:00Z"}});
+    const DateTime playedAt = *Calendar::Parse("2024-03-05 12:00");
+    const std::string period = "2024-03-05 07:00/2024-03-06 07:00";
+    BalanceParams ticket;
+    ticket.Ticket = 1;
+    const std::string proof = Finish(protocol->ReduceBalance(ticket))["ticket"]["hash"];
     const auto submit = [&] {
-        return protocol->UpdateScore("Zavrik", Time::UtcNow(), 1234567, "Training", "period", {{around}}, "proof", {});
+        return protocol->UpdateScore("Zavrik", playedAt, 1234567, "Training", period, {{around}}, proof, {});
     };
     EXPECT_EQ(Finish(submit()).value().at(0)->MaxPoints, 1234567);
     EXPECT_THAT(LastBody(), Not(AnyOf(HasSubstr("1234567"), HasSubstr("Training"))));
 
-    EXPECT_EQ(Finish(protocol->GetLeaderboard(1, "period", {{around}}, "Zavrik", Time::UtcNow())).value().size(), 1u);
-    EXPECT_FALSE(Finish(protocol->GetLeaderboard(99, "period", {}, {}, {})));
+    EXPECT_EQ(Finish(protocol->GetLeaderboard(1, period, {{around}}, "Zavrik", Time::UtcNow())).value().size(), 1u);
+    EXPECT_FALSE(Finish(protocol->GetLeaderboard(99, period, {}, {}, {})));
     EXPECT_EQ(Finish(protocol->GetScheduledGames(2)).value().size(), 2u);
 
     ::Settings::Current().scoreKey.clear();
@@ -113,6 +127,7 @@ TEST_F(ServerProtocolTest, ChangesTheProfile) {
 }
 
 TEST_F(ServerProtocolTest, AnnouncesFriendChangesEvenWhenTheyFail) {
+    server.Command("player", {{"friendships", Json::array()}});
     int changes = 0;
     const auto counting = MainEventHandler::Instance()->EventStream<GetFriendEvent>().Subscribe([&] { ++changes; });
 
@@ -134,7 +149,7 @@ TEST_F(ServerProtocolTest, ARefusedGiftStillTellsWhenTheNextIsDue) {
 
     const auto refused = Finish(protocol->SendFriendGift(Friend(7)));
     EXPECT_FALSE(refused.success);
-    EXPECT_EQ(refused.GetErrorMessage("friendId"), "too_early");
+    EXPECT_THAT(refused.GetErrorMessage("friendId"), HasSubstr("cool_down_limit"));
     EXPECT_EQ(refused.nextGiftTime, given.nextGiftTime);
 
     AnswerWith("", 6, 500);
