@@ -1,0 +1,3 @@
+#include "platform/haptics/StandInHaptics.h"
+
+std::shared_ptr<IHaptics> IHaptics::MakeStandIn() { return std::make_shared<StandInHaptics>(); }
