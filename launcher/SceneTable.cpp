@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/audio/AudioResources.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/devtools/DebugMenu.h"
 #include "scenes/boot/BootScenes.h"
 #include "scenes/runner/RunnerScene.h"
 #include "ui/widgets/SpritesProvider.h"
@@ -45,6 +46,7 @@ void StartGame(const Settings& settings) {
     BuildVersionInfo::LoadFile();
     RegisterAudioResources();
     SpritesProvider::RegisterBuiltInAtlases();
+    DebugMenu::AcceptFrameCounters();
     for (const auto& scenes : {PassingScenes(), HomeScenes()}) {
         for (const SceneEntry& scene : scenes) {
             Scenes::Register(scene.name, scene.build);
