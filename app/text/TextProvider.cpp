@@ -107,7 +107,9 @@ std::string GetPositivePlayerReinforcementMessage(const std::string& messageId) 
 
 std::string GetPlayerSuccess(int messageId) { return Translate(fmt::format("Player_Success_{:03}", messageId)); }
 
-std::string GetTrommelGameWarning(int messageId) { return Translate(fmt::format("Trommel_Warning_{}", messageId)); }
+std::string GetTrommelGameWarning(const std::string& messageId) {
+    return Translate(fmt::format("Trommel_Warning_{}", messageId));
+}
 
 std::string GetMinigameNameTutorialText(const std::string& minigameID, int idx) {
     return Translate(fmt::format("{}_Tutor{}", minigameID, idx + 1));

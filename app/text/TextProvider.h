@@ -31,7 +31,7 @@ std::string GetOnlineMessage(const std::string& messageKey);
 
 std::string GetPositivePlayerReinforcementMessage(const std::string& messageId);
 std::string GetPlayerSuccess(int messageId);
-std::string GetTrommelGameWarning(int messageId);
+std::string GetTrommelGameWarning(const std::string& messageId);
 
 /// `idx` counts pages from 0. The sprite's name is not translated.
 std::string GetMinigameNameTutorialText(const std::string& minigameID, int idx);
