@@ -207,8 +207,8 @@ TEST_F(NetworkConnectionTest, BothSubscriptionsSurviveDroppedSockets) {
     EXPECT_THAT(announcements, ElementsAre(true, false, true, false, true));
 
     server.Command("sendRaw", {{"text", std::string(100'000, '[')}});
-    protocol->SendFtueReward("tip");
-    protocol->CollectTimer(TimerType::Ticket);
+    Finish(protocol->SendFtueReward("tip"));
+    server.Command("timer", {{"type", "TICKET"}, {"seconds", 60}});
     WaitForJournal("confirmed", 2);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_TRUE(events[0]->Reward->Balance);
