@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "lobby/devtools/DebugMenu.h"
 #include "scenes/boot/BootScenes.h"
+#include "scenes/boot/LobbyStartScenes.h"
 #include "scenes/runner/RunnerScene.h"
 #include "ui/widgets/SpritesProvider.h"
 
@@ -22,6 +23,8 @@ struct SceneEntry {
 std::vector<SceneEntry> PassingScenes() {
     return {
         {SceneNames::SplashSceneName, boot::BuildSplashScene},
+        {SceneNames::BundleLoaderSceneName, [] { boot::BuildLobbyStartScene(); }},
+        {SceneNames::InitialSceneName, boot::BuildInitialScene},
         {SceneNames::EmptySceneName, boot::BuildEmptyScene},
     };
 }
@@ -53,5 +56,6 @@ void StartGame(const Settings& settings) {
             if (scene.registerResources) scene.registerResources();
         }
     }
-    Scenes::Load(SceneNames::SplashSceneName);
+    const bool hasServer = !settings.versionFileHost.empty();
+    Scenes::Load(hasServer ? SceneNames::BundleLoaderSceneName : SceneNames::SplashSceneName);
 }

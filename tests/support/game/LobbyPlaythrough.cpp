@@ -2,10 +2,8 @@
 
 #include "app/loading/LoadingManager.h"
 #include "app/wiring/SceneWiring.h"
-#include "engine/network/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/controllers/DeviceId.h"
 #include "lobby/controllers/TermsAndConditionsPopUp.h"
 #include "lobby/controllers/UserController.h"
 #include "platform/device/IBrowser.h"
@@ -69,23 +67,9 @@ void LobbyPlaythrough::WaitForScene(const std::string& name) {
         throw std::runtime_error("never came to " + name + ": " + ToJsonText(Report()));
 }
 
-Json LobbyPlaythrough::ServerWallet() {
-    const std::string query = fmt::format(
-        "mutation {{ login(device: {{id: \"{}\"}}) {{ balance {{ friendGift spin ticket trainingTicket "
-        "universalDoubleScore universalInvulnerability universalTimeSlow }} }} }}",
-        DeviceId::Get());
-    const HttpResponse reply = Await(Http::Send({.url = server.Command("versionFile")["ApiUrl"],
-                                                 .body = ToJsonText({{"query", query}}),
-                                                 .headers = {{"Content-Type", "application/json"}}}));
-    Json wallet = Json::parse(reply.body)["data"]["login"]["balance"];
-    for (Json& count : wallet) {
-        if (count.is_null()) count = 0;
-    }
-    return wallet;
-}
-
 void LobbyPlaythrough::ExpectWalletMatchesServer() {
     auto& user = Get<Lobby::Controller::UserController>();
     Await(user.GetAllFriends());  // Requests go one at a time, so all earlier ones have been answered.
-    EXPECT_EQ(CreditedCounts(user.User.Balance), ServerWallet());
+    const Json here = CreditedCounts(user.User.Balance), there = server.Command("wallet");
+    for (const auto& [name, count] : here.items()) EXPECT_EQ(count, there.value(name, 0)) << name;
 }

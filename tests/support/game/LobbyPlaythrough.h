@@ -45,6 +45,4 @@ protected:
 
 private:
     void Enter(const std::string& homeScene);
-    /// The player's wallet as the server has it.
-    Json ServerWallet();
 };

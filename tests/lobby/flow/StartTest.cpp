@@ -1,0 +1,183 @@
+#include "app/wiring/SceneWiring.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "lobby/controllers/DeviceId.h"
+#include "lobby/controllers/RemoteConfigController.h"
+#include "lobby/controllers/ServerContext.h"
+#include "lobby/controllers/UserController.h"
+#include "minigames/framework/MinigameLaunchArgs.h"
+#include "platform/adverts/StandInAdverts.h"
+#include "platform/device/ITimeZone.h"
+#include "platform/notifications/StandInNotifications.h"
+#include "tests/lobby/flow/FixedTimeZone.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+using namespace testing;
+using State = GameFlowController::ConnectionState;
+
+constexpr auto Runner = SceneNames::ZavrikSceneName;
+
+class Start : public LobbyPlaythrough {
+protected:
+    void ExpectErrorBoxThenQuit() {
+        ASSERT_TRUE(StepUntil([&] { return Shows("can't reach the studio"); }, 60));
+        EXPECT_FALSE(driver->QuitRequested());
+        ExpectQuitOnAnswer();
+    }
+
+    void ExpectQuitOnAnswer() {
+        Tap("MessageOK");
+        EXPECT_TRUE(StepUntil([&] { return driver->QuitRequested(); }));
+        EXPECT_THAT(Events("app_start"), IsEmpty());
+    }
+
+    void LaunchWithNotice(const std::string& type, const std::string& url = "https://example.org/update") {
+        server.Command("versionFile", {{"ServerDisabled", {{"MessageType", type}, {"Button_AndroidUrl", url}}}});
+        LaunchOnline(Runner);
+    }
+
+    void WaitForTerms() {
+        ASSERT_TRUE(StepUntil([&] { return HasButton("Accept"); }));
+    }
+    static int StoredNoticeHash() { return StoredSettings::GetInt(GameFlowController::ServerMessageHashKey, -1); }
+};
+
+TEST_F(Start, FirstStartGoesThroughTermsAndLoginToTheRunner) {
+    server.Command("versionFile", {{"ContinueLimit", 3}, {"PointsForSpin", 40}});
+    remoteParameters = {{"greeting", "honk"}};
+    LaunchOnline(Runner);
+    std::vector<std::string> log;
+    const Subscription listening = driver->logged.Subscribe([&](const std::string& line) { log.push_back(line); });
+    ITimeZone::Install(std::make_shared<FixedTimeZone>(std::chrono::minutes(330)));
+
+    Tap("ReadTerms");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("not sponsored or run by the store"));
+    Shot("terms-full");
+    Tap("Close");
+    StepSeconds(0.5);
+    Shot("terms");
+    EXPECT_THAT(Events("app_start"), IsEmpty());
+    Tap("Accept");
+    WaitForScene(Runner);
+
+    for (const char* event :
+         {"server_login_start", "terms_appear", "terms_read_start", "terms_read_finish", "terms_accept", "app_start"}) {
+        EXPECT_THAT(Events(event), SizeIs(1)) << event;
+    }
+    const auto launchArgs = FindRootContainer()->GetService<MinigameLaunchArgs>();
+    EXPECT_EQ(launchArgs->Mode(), MinigameMode::Training);
+    EXPECT_EQ(launchArgs->ScheduledGameId(), -1);
+    EXPECT_TRUE(Flow().Ready().Value());
+    EXPECT_THAT(Flow().GetDiParameters(), AllOf(SizeIs(20), Each(IsTrue())));
+    EXPECT_EQ(Flow().GetPointsForSpin(), 40);
+    for (const int left : {2, 1, 0, -1}) EXPECT_EQ(Flow().UseContinue(), left);
+    EXPECT_EQ(Get<RemoteConfigController>().GetConfigParam("greeting").Value(), "honk");
+    EXPECT_TRUE(dynamic_cast<StandInAdverts&>(IAdvertService::Current()).IsInterstitialLoaded());
+    EXPECT_THAT(dynamic_cast<StandInNotifications&>(INotificationService::Current()).scheduled, SizeIs(2));
+    ExpectWalletMatchesServer();
+
+    using std::filesystem::perms;
+    EXPECT_EQ(status(dataFolder.Path() / DeviceId::FileName).permissions(), perms::owner_read | perms::owner_write);
+    const std::string accessKey = Get<UserController>().User.AccessKey().Value();
+    ASSERT_THAT(accessKey, Not(IsEmpty()));
+    EXPECT_THAT(log, Each(Not(AnyOf(HasSubstr(accessKey), HasSubstr(DeviceId::Get())))));
+
+    const int player = Get<UserController>().User.Id().Value();
+    LaunchOnline(Runner);
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+        EXPECT_THAT(Files::Read(file).value_or(""), Not(HasSubstr(accessKey))) << file;
+    }
+    WaitForScene(Runner);
+    EXPECT_THAT(Events("terms_appear"), IsEmpty());
+    EXPECT_EQ(Get<UserController>().User.Id().Value(), player);
+    EXPECT_EQ(Get<UserController>().User.TimezoneOffset().Value(), Decimal::Parse("5.5"));
+}
+
+TEST_F(Start, UpdateAndMaintenanceNoticesEndTheGame) {
+    struct Case {
+        std::string type, url, text;
+        std::vector<std::string> pages;
+    };
+    for (const Case& notice : {Case{"Update", "https://example.org/new", "new version", {"https://example.org/new"}},
+                               Case{"Update", "file:///etc/passwd", "new version", {}},
+                               Case{"Maintenance", "https://example.org/new", "closed for repairs", {}}}) {
+        SCOPED_TRACE(notice.type + " " + notice.url);
+        LaunchWithNotice(notice.type, notice.url);
+        StoredSettings::SetInt(GameFlowController::ServerMessageHashKey, 7);
+        ASSERT_TRUE(StepUntil([&] { return Shows(notice.text); }));
+        ExpectQuitOnAnswer();
+        EXPECT_EQ(StoredNoticeHash(), 0);
+        EXPECT_EQ(std::exchange(openedPages, {}), notice.pages);
+    }
+}
+
+TEST_F(Start, OtherNoticesLetTheGameGoOnAndANotificationShowsOnce) {
+    LaunchWithNotice("Nonsense");
+    Tap("MessageOK");
+    WaitForTerms();
+    EXPECT_EQ(StoredNoticeHash(), -1);
+
+    LaunchWithNotice("Notification");
+    ASSERT_TRUE(StepUntil([&] { return Shows("news from the film set"); }));
+    Tap("MessageOK");
+    WaitForTerms();
+
+    LaunchWithNotice("Notification");
+    WaitForTerms();
+}
+
+TEST_F(Start, WithoutAVersionFileItTriesFourTimesAndQuits) {
+    LoopbackHttpServer nothingThere;
+    Launch(Settings{.versionFileHost = nothingThere.Url()});
+    ExpectErrorBoxThenQuit();
+    EXPECT_THAT(nothingThere.Requests(), SizeIs(4));
+    EXPECT_EQ(Flow().State().Value(), State::Error);
+    EXPECT_FALSE(Flow().CurrentContext().Value());
+    EXPECT_THAT(Flow().GetDiParameters(), SizeIs(7));
+}
+
+TEST_F(Start, AServerThatIsDownEndsInTheErrorBox) {
+    server.Command("versionFile", {{"ApiUrl", "http://127.0.0.1:1/api"}});
+    LaunchOnline(Runner);
+    ExpectErrorBoxThenQuit();
+}
+
+TEST_F(Start, ALoginThatThrowsEndsInTheErrorBox) {
+    std::filesystem::create_directories(dataFolder.Path() / DeviceId::FileName / "in the way");
+    LaunchOnline(Runner);
+    ExpectErrorBoxThenQuit();
+}
+
+TEST_F(Start, ASocketThatNeverOpensMeetsTheDeadline) {
+    server.Command("socketMode", {{"mode", "stall"}});
+    LaunchOnline(Runner);
+    ASSERT_TRUE(StepUntil([&] { return !Events("server_login_start").empty(); }));
+    StepSeconds(1);
+    World::Current().Frame(ServerContext::ConnectDeadline);
+    ExpectErrorBoxThenQuit();
+}
+
+TEST_F(Start, ReturnsReachTheLobbyWithTheirParametersAndAReconnectionRebuildsTheControllers) {
+    struct Note {};
+    SignInToBareLobby();
+    Flow().ReturnToLobby({std::make_shared<Note>()}, true);
+    WaitForScene(SceneNames::DefaultSceneName);
+    EXPECT_TRUE(FindRootContainer()->GetService<Note>());
+
+    const UserController* const before = &Get<UserController>();
+    Await(Flow().Play(true));
+    WaitForScene(SceneNames::DefaultSceneName);
+    EXPECT_NE(FindRootContainer()->GetService<UserController>().Get(), before);
+    ExpectWalletMatchesServer();
+
+    Flow().PlayMinigame("Nowhere", "../nowhere", LoadingViewData::Instant(), std::make_shared<MinigameLaunchArgs>());
+    Tap("MessageOK");
+    WaitForScene(SceneNames::DefaultSceneName);
+}
+
+}  // namespace
