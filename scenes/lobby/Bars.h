@@ -9,5 +9,6 @@ namespace LobbyScene {
 Counters AddCounterBars(SceneObject& parent);
 /// Its initialisation shows the first page, so it has to stand after the pages.
 void AddTabBar(SceneObject& parent);
+void AddTicker(SceneObject& parent);
 
 }  // namespace LobbyScene

@@ -106,6 +106,7 @@ void BuildScene() {
     canvas.AddComponent<CanvasRoot>()._safeAreaTransform = LayoutTransform::Of(safeArea);
 
     SceneObject& view = AddMainView(safeArea);
+    AddTicker(safeArea);
     AddTabBar(safeArea);
     const Frame frame{.canvas = canvas,
                       .camera = camera,

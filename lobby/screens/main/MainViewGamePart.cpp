@@ -17,6 +17,7 @@ void MainViewGamePart::OnListUpdated(const Games& list) {
         const Ref<StartMinigameButton> button = _dependancyContainer->Instantiate(_buttonTemplate);
         button->Object().SetParent(_minigamesListContent, Keep::LocalPose);
         button->Object().SetLocalScale(1).SetActive(true);
+        button->Object().SetName(game->Minigame.Key().Value() + "Tile");
         button->Init(game, static_cast<int>(_minigameButtons.size()), *this);
         _minigameButtons.push_back(button);
     }
