@@ -8,6 +8,7 @@
 #include "lobby/devtools/DebugMenu.h"
 #include "scenes/boot/BootScenes.h"
 #include "scenes/boot/LobbyStartScenes.h"
+#include "scenes/lobby/LobbyScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "ui/widgets/SpritesProvider.h"
 
@@ -32,6 +33,7 @@ std::vector<SceneEntry> PassingScenes() {
 /// The scenes that the player stays in.
 std::vector<SceneEntry> HomeScenes() {
     return {
+        {SceneNames::DefaultSceneName, LobbyScene::BuildScene, LobbyScene::RegisterResources},
         {"Zavrik", Zavrik::BuildScene, Zavrik::RegisterResources},
     };
 }

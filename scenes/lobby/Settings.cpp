@@ -45,11 +45,12 @@ void AddSwitches(SettingsPopup& popup, SceneObject& body) {
 /// A track with its knob at one end, and the name of that side at the other.
 Image& AddSideLook(SceneObject& parent, const std::string& side, float direction) {
     Image& track = Pill(parent, side, Fill(), UIPalette::Night);
-    SceneObject& knob = Picture(track.Object(), "Knob", ShapeSprite("round_button"), Center(Vec2(104), {118 * direction, -2}),
-                                UIPalette::Yellow)
+    SceneObject& knob = Picture(track.Object(), "Knob", ShapeSprite("round_button"),
+                                Center(Vec2(104), {118 * direction, -2}), UIPalette::Yellow)
                             .Object();
     Icon(knob, "bolt", Center(Vec2(64), {0, 6}));
-    Label(track.Object(), "Side", Term("Settings_" + side), Style::Tag.Sized(42), Center({190, 70}, {-42 * direction, 0}));
+    Label(track.Object(), "Side", Term("Settings_" + side), Style::Tag.Sized(42),
+          Center({190, 70}, {-42 * direction, 0}));
     return track;
 }
 
@@ -75,8 +76,8 @@ void AddNameChange(SettingsPopup& popup, SceneObject& body) {
     InputField& field = TextBox(block, "NameField", Term("Settings_NameHint"), TopLeft({560, 120}, {0, 72}));
     field.characterLimit = LongestName;
     popup._requestedUsernameInputField = field;
-    popup._updateUserNameButton =
-        WithClick(TextButton(block, "SaveName", Term("Settings_NameSave"), TopRight({248, 120}, {0, 72}), UIPalette::Orange));
+    popup._updateUserNameButton = WithClick(
+        TextButton(block, "SaveName", Term("Settings_NameSave"), TopRight({248, 120}, {0, 72}), UIPalette::Orange));
     popup._usernameChangeFail = AddVerdict(block, "NameInvalid", "info");
     popup._usernameChangeSuccess = AddVerdict(block, "NameChanged", "check");
 }
@@ -93,8 +94,9 @@ void AddLinks(SettingsPopup& popup, SceneObject& body) {
 }
 
 void BuildSettingsPopup(SceneObject& stack) {
-    const PopupFrame frame = Dialog(stack, "SettingsPopup",
-                                    {.size = {940, 1310}, .title = Term("Settings_Title"), .dim = false, .closeButton = true});
+    const PopupFrame frame =
+        Dialog(stack, "SettingsPopup",
+               {.size = {940, 1310}, .title = Term("Settings_Title"), .dim = false, .closeButton = true});
     auto& popup = frame.Add<SettingsPopup>();
     AddSwitches(popup, frame.body);
     AddBoosterSide(popup, frame.body);
@@ -107,8 +109,9 @@ void BuildSettingsPopup(SceneObject& stack) {
 }
 
 void BuildLanguagesPopup(SceneObject& stack) {
-    const PopupFrame frame = Dialog(stack, "LanguagesPopup",
-                                    {.size = {780, 640}, .title = Term("Settings_Language"), .dim = false, .closeButton = true});
+    const PopupFrame frame =
+        Dialog(stack, "LanguagesPopup",
+               {.size = {780, 640}, .title = Term("Settings_Language"), .dim = false, .closeButton = true});
     auto& popup = frame.Add<LanguagesPopup>();
     SceneObject& list = ScrollList(frame.body, "Languages", Fill({.top = 20}), 36).content->Object();
     Button& button = WithClick(TextButton(list, "Template", "", Center({560, 150}), UIPalette::Blue));

@@ -31,7 +31,8 @@ Lobby::Model::OnlineNotification OnlineNotificationsFaker::GetRandomFakeNotifica
                                             .ChallengeType = isWeekly ? ChallengeType::Weekly : ChallengeType::Daily};
     for (const std::string& name : PlaceholdersOf(TextProvider::GetOnlineMessage(sample.MessageType))) {
         if (Strings::Contains(name, "USERNAME")) {
-            sample.Args[name] = TextProvider::GetRandomNickname(_userController ? _userController->User.Id().Value() : 0);
+            sample.Args[name] =
+                TextProvider::GetRandomNickname(_userController ? _userController->User.Id().Value() : 0);
         } else if (name == "NUMBER") {
             sample.Args[name] = std::to_string(Random::Range(1, LargestNumber + 1));
         }

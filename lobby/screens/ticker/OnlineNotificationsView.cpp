@@ -60,7 +60,8 @@ std::string OnlineNotificationsView::GetMessageText(const std::optional<OnlineNo
     if (Strings::Contains(message->MessageType, ONLINE_NOTIFICATION_CURRENT_DAILY_MINIGAME_KEY) &&
         !_scheduledGamesController->ScheduledGames().empty()) {
         const std::string& key = _scheduledGamesController->ScheduledGames()[0]->Minigame.Key().Value();
-        text = Strings::Replace(text, ONLINE_NOTIFICATION_CURRENT_DAILY_MINIGAME_KEY, TextProvider::GetMinigameName(key));
+        text =
+            Strings::Replace(text, ONLINE_NOTIFICATION_CURRENT_DAILY_MINIGAME_KEY, TextProvider::GetMinigameName(key));
     }
     for (const auto& [key, value] : message->Args) text = Strings::Replace(text, "{" + key + "}", value);
     return text;
@@ -147,7 +148,8 @@ std::optional<OnlineNotification> OnlineNotificationsView::EndingNews() const {
         const TimeSpan left = _challengeControllers[i]->EndTime().Value() - now;
         const auto& record = _challengeControllers[i]->CurrentUserRecord().Value();
         if (left <= rule.timeLeft && left > TooLateToTell && record && record->Position <= rule.place) {
-            return OnlineNotification{.MessageType = rule.message, .ChallengeType = rule.challengeType, .TimeLeft = left};
+            return OnlineNotification{
+                .MessageType = rule.message, .ChallengeType = rule.challengeType, .TimeLeft = left};
         }
     }
     return std::nullopt;

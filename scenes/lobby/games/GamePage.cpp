@@ -29,13 +29,15 @@ PipButton& PipTemplate() {
     pip._colorArcade = UIPalette::Sky;
     pip._pipAnimator = object.AddComponent<Animator>();
     pip._pipAnimator->graph.State("Normal");
-    pip._pipAnimator->graph.State(Clip("Highlighted", 0.2f).Stretch("Dot", {{0, Vec3(1)}, {1, Vec3(1.8f), Ease::OutBack}}));
+    pip._pipAnimator->graph.State(
+        Clip("Highlighted", 0.2f).Stretch("Dot", {{0, Vec3(1)}, {1, Vec3(1.8f), Ease::OutBack}}));
     object.AddComponent<Button>().onClick.AddListener([pip = Ref(pip)] { pip->PipButtonPressed(false); });
     return pip;
 }
 
 MainViewPipScroll& AddPips(SceneObject& area, ScrollView& list) {
-    auto& pips = Column(area, "Pips", Right({PipsWidth, 700}, {4, -ListTop / 2}), 0).Object().AddComponent<MainViewPipScroll>();
+    auto& pips =
+        Column(area, "Pips", Right({PipsWidth, 700}, {4, -ListTop / 2}), 0).Object().AddComponent<MainViewPipScroll>();
     pips._pipButton = PipTemplate();
     pips._scrollRect = list;
     list.onValueChanged.AddListener(pips, &MainViewPipScroll::UpdateScrollVal);

@@ -12,10 +12,10 @@ namespace {
 
 using Vex::ImageSequencer::ImageSequenceData;
 
-constexpr std::array GameKeys{SceneNames::ZavrikSceneName,    SceneNames::CitySmashSceneName,
-                              SceneNames::RollJumpSceneName,  SceneNames::TrayGameSceneName,
+constexpr std::array GameKeys{SceneNames::ZavrikSceneName,      SceneNames::CitySmashSceneName,
+                              SceneNames::RollJumpSceneName,    SceneNames::TrayGameSceneName,
                               SceneNames::TrommelGameSceneName, SceneNames::TargetHitSceneName,
-                              SceneNames::DropDownSceneName,  SceneNames::DunkMasterSceneName};
+                              SceneNames::DropDownSceneName,    SceneNames::DunkMasterSceneName};
 constexpr int PoseCount = 7;
 constexpr int FrameRate = 12;
 constexpr float PixelsPerUnit = 0.7f;

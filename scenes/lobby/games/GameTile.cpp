@@ -30,13 +30,15 @@ SceneObject& AddGround(SceneObject& view, const std::string& kind, Color color, 
     Picture(card, "Sheen", ShapeSprite("rounded"), TopBand(150, 12, 12), UIPalette::White.WithAlpha(0.2f));
     SceneObject& action = Card(card, "Action", BottomRight({250, 104}, {24, 32}), UIPalette::Green).Object();
     Icon(action, ticketIcon, Left(Vec2(104), {-30, 6}));
-    Label(action, "Label", Term("Tile_" + kind), Style::Heading.Sized(54), Fill({.left = 76, .right = 18, .bottom = 10}));
+    Label(action, "Label", Term("Tile_" + kind), Style::Heading.Sized(54),
+          Fill({.left = 76, .right = 18, .bottom = 10}));
     return card;
 }
 
 void AddPicture(StartMinigameButton& tile, SceneObject& view) {
     SceneObject& rim =
-        Picture(view, "Picture", ShapeSprite("rounded"), TopLeft(GamePictureSize + 12.0f, {22, 22}), UIPalette::Ink).Object();
+        Picture(view, "Picture", ShapeSprite("rounded"), TopLeft(GamePictureSize + 12.0f, {22, 22}), UIPalette::Ink)
+            .Object();
     Image& window = Picture(rim, "Window", ShapeSprite("rounded"), Fill(6));
     window.SetBorderScale(0.82f);
     window.Object().AddComponent<Mask>().showMaskGraphic = false;
@@ -85,10 +87,8 @@ void AddChallengeFlag(StartMinigameButton& tile, SceneObject& view) {
 Animator& AddFocusLook(SceneObject& object) {
     auto& animator = object.AddComponent<Animator>();
     animator.graph.State("Normal");
-    animator.graph.State(Clip("Focused", 1.1f)
-                             .Loop()
-                             .Pulse("View/Play/Action", Vec3(0.05f))
-                             .Pulse("View/Train/Action", Vec3(0.05f)));
+    animator.graph.State(
+        Clip("Focused", 1.1f).Loop().Pulse("View/Play/Action", Vec3(0.05f)).Pulse("View/Train/Action", Vec3(0.05f)));
     animator.graph.Switch("Normal", "Focused", StartMinigameButton::FocusParameter);
     return animator;
 }
