@@ -187,7 +187,11 @@ void ServerContext::QuitGame() {
 
 Task<> ServerContext::QuitGameWithMessage(Vex::Errors::ErrorCode::ErrorCodes errorCode) {
     if (errorCode != Vex::Errors::ErrorCode::ErrorCodes::ErrorHandled && _messageBoxManager) {
-        co_await _messageBoxManager->ShowQuitGamePopup(errorCode);
+        try {
+            co_await _messageBoxManager->ShowQuitGamePopup(errorCode);
+        } catch (const Cancelled&) {
+            // Another box took its place, which does not mend the error.
+        }
     }
     QuitGame();
 }

@@ -13,7 +13,7 @@ constexpr int TermsOrder = LoadingViewOrder - 100;
 
 void AddFullTerms(SceneObject& canvas, TermsAndConditionsPopUp& popup, Button& opener) {
     const PopupFrame frame = Dialog(
-        canvas, "FullTerms", {.size = {960, 1500}, .title = Term("TermsAndConditions_FullTitle"), .closeButton = true});
+        canvas, "FullTerms", {.size = {960, 1570}, .title = Term("TermsAndConditions_FullTitle"), .closeButton = true});
     frame.content.SetActive(false);
     ScrollView& list = ScrollList(frame.body, "Scroll");
     Text& terms = Label(list.content->Object(), "Terms", "", Style::Body.Sized(42).Aligned(Alignment::UpperLeft),

@@ -7,6 +7,7 @@
 #include "app/wiring/SceneWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "lobby/controllers/GamesLauncher.h"
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
@@ -97,6 +98,7 @@ SceneObject& AddPopupStack(SceneObject& canvas) {
 
 void BuildScene() {
     AddMusic();
+    CreateObject("GamesLauncher").AddComponent<GamesLauncher>();
     CreateObject("TicketSpend").AddComponent<ResourceSpendViewController>();
     Camera& camera = AddCamera();
     SceneObject& canvas = CreateObject("Lobby").SetLayer(Layers::UI);

@@ -3,6 +3,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
+#include "lobby/controllers/MinigameAdsBanner.h"
+#include "lobby/controllers/ResourceSpendViewController.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlay/OverlayHud.h"
 #include "scenes/overlay/OverlayPopups.h"
@@ -45,6 +47,8 @@ Overlay BuildOverlay(const OverlayOptions& options) {
     AddPausePopup(canvas);
     SceneObject& resultLayer = kit::Node(canvas, "ResultLayer");
     AddResultPopups(resultLayer);
+    canvas.AddComponent<ResourceSpendViewController>();
+    canvas.AddComponent<MinigameAdsBanner>();
 
     return {.touchLayer = touchLayer,
             .gameLayer = gameLayer,

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/results/IResultLobby.h"
+#include "lobby/controllers/GameFlowController.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
 void TrainingChallengeResultPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
@@ -62,7 +63,16 @@ void TrainingChallengeResultPopup::OnPlayAgainButtonClick() {
 
 void TrainingChallengeResultPopup::PlayAgain() {
     const Ref<LoadingManager> loader = _loadingManager ? _loadingManager : FindComponent<LoadingManager>();
-    if (loader) loader->LoadScene(Settings::Current().homeScene, LoadingViewData::Instant(), {_soundManager});
+    if (!loader) return;
+
+    const std::string& home = Settings::Current().homeScene;
+    const auto flow = Lobby::Controller::GameFlowController::Instance();
+    if (flow && home == SceneNames::DefaultSceneName) {
+        // With the services, so that the next result still leads back to the lobby.
+        loader->LoadScene(Scenes::ActiveName(), LoadingViewData::Instant(), flow->GetDiParameters());
+    } else {
+        loader->LoadScene(home, LoadingViewData::Instant(), {_soundManager});
+    }
 }
 
 void TrainingChallengeResultPopup::OnGoToRouletteClick() {

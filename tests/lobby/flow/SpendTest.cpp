@@ -1,5 +1,8 @@
 #include "app/wiring/SceneWiring.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/ui/EventSystem.h"
+#include "lobby/competition/results/TrainingChallengeResultPopup.h"
+#include "lobby/controllers/MinigameAdsBanner.h"
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "lobby/controllers/ScheduledGamesController.h"
 #include "lobby/controllers/UserController.h"
@@ -65,6 +68,11 @@ TEST_F(Spend, ATicketBuysARunThatCarriesItsProof) {
     EXPECT_EQ(training->Mode(), MinigameMode::Training);
     EXPECT_THAT(training->TicketHash(), Optional(Not(IsEmpty())));
     ExpectWalletMatchesServer();
+
+    FindComponent<TrainingChallengeResultPopup>(Include::Inactive)->OnPlayAgainButtonClick();
+    WaitForScene(SceneNames::ZavrikSceneName);
+    EXPECT_TRUE(FindRootContainer()->GetService<GameFlowController>()) << "the way back to the lobby";
+    EXPECT_EQ(StoredSettings::GetInt(MinigameAdsBanner::CurrentMinigamesCountParam), 3);
 }
 
 TEST_F(Spend, EveryFailureGivesInputBack) {

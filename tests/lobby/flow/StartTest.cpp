@@ -32,7 +32,7 @@ protected:
     void ExpectQuitOnAnswer() {
         Tap("MessageOK");
         EXPECT_TRUE(StepUntil([&] { return driver->QuitRequested(); }));
-        EXPECT_THAT(Events("app_start"), IsEmpty());
+        EXPECT_EQ(Scenes::ActiveName(), SceneNames::BundleLoaderSceneName);
     }
 
     void LaunchWithNotice(const std::string& type, const std::string& url = "https://example.org/update") {
@@ -151,6 +151,39 @@ TEST_F(Start, ALoginThatThrowsEndsInTheErrorBox) {
     std::filesystem::create_directories(dataFolder.Path() / DeviceId::FileName / "in the way");
     LaunchOnline(Runner);
     ExpectErrorBoxThenQuit();
+}
+
+TEST_F(Start, ControllersThatCannotBeBuiltEndInTheErrorBox) {
+    LaunchOnline(Runner);
+    WaitForTerms();
+    server.Command("fault", {{"kind", "reset"}, {"count", 5}});
+    EXPECT_EQ(Await(Flow().CurrentContext().Value()->Connect({})), ConnectResult::Failed);
+    Tap("Accept");
+    ExpectErrorBoxThenQuit();
+}
+
+TEST_F(Start, WithoutAServerInTheSettingsTheConnectionStepFailsAtOnce) {
+    Launch(Settings());
+    Scenes::Load(SceneNames::BundleLoaderSceneName);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(GameFlowController::Instance()); }));
+    EXPECT_FALSE(Flow().EstablishConnection().Result());
+    Flow().AttemptingToStartGame();
+    EXPECT_EQ(Flow().ContinuesLeft(), 1);
+}
+
+TEST_F(Start, TheOtherBoxesGiveTheirAnswers) {
+    SignInToBareLobby();
+    const Task<bool> quitChosen = Flow().ShowSocialConnectError();
+    Tap("MessageCancel");
+    EXPECT_FALSE(Await(quitChosen));
+
+    const Task<> replaced = Flow().ShowIronSourceNetworkError();
+    Flow().CurrentContext().Value()->QuitGameWithMessage(Vex::Errors::ErrorCode::ErrorCodes::Unknown);
+    Await(replaced);
+    StepSeconds(1);  // Until the first box, whose button has the same name, has faded.
+    EXPECT_FALSE(driver->QuitRequested());
+    Tap("MessageOK");
+    EXPECT_TRUE(StepUntil([&] { return driver->QuitRequested(); }));
 }
 
 TEST_F(Start, ASocketThatNeverOpensMeetsTheDeadline) {
