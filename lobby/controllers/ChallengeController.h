@@ -3,6 +3,7 @@
 
 #include "engine/time/Calendar.h"
 #include "lobby/controllers/BaseController.h"
+#include "lobby/controllers/Names.h"
 #include "server/connection/ServerProtocol.h"
 #include "server/model/ChallengeReactive.h"
 #include "server/model/LeaderboardUser.h"
@@ -13,10 +14,6 @@ class IMinigameLaunchArgs;
 }
 
 namespace Lobby::Controller {
-
-class RewardController;
-class ServerTimeController;
-class UserController;
 
 /// The types of challenge.
 namespace ChallengeType {

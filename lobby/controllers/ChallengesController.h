@@ -5,10 +5,9 @@
 
 #include "engine/reactive/ObservableDictionary.h"
 #include "lobby/controllers/ChallengeController.h"
+#include "lobby/controllers/Names.h"
 
 namespace Lobby::Controller {
-
-class InboxController;
 
 class ChallengesController : public BaseController {
 public:

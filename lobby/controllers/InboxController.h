@@ -4,11 +4,10 @@
 #include "engine/reactive/Subject.h"
 #include "engine/time/Task.h"
 #include "lobby/controllers/BaseController.h"
+#include "lobby/controllers/Names.h"
 #include "server/model/InboxMessage.h"
 
 namespace Lobby::Controller {
-
-class RewardController;
 
 class InboxController : public BaseController {
 public:

@@ -9,20 +9,14 @@
 #include "engine/time/Task.h"
 #include "lobby/controllers/AggregateReward.h"
 #include "lobby/controllers/BaseController.h"
+#include "lobby/controllers/Names.h"
 #include "server/model/Reward.h"
 
-namespace Analytics {
-class AnalyticsAggregator;
-}
 namespace Lobby::Connection {
 class INetworkConnection;
 }
 
 namespace Lobby::Controller {
-
-class GameFlowController;
-class TimersController;
-class UserController;
 
 /// A reward's `Source` is one of these names.
 enum class RewardSource {

@@ -5,13 +5,11 @@
 
 #include "engine/time/Task.h"
 #include "lobby/controllers/BaseController.h"
+#include "lobby/controllers/Names.h"
 #include "server/connection/ServerInfo.h"
 #include "server/model/ScheduledGameReactive.h"
 
 namespace Lobby::Controller {
-
-class ChallengesController;
-class ServerTimeController;
 
 class ScheduledGamesController : public BaseController {
 public:

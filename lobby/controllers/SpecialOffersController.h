@@ -4,16 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/reactive/Property.h"
 #include "engine/reactive/Subject.h"
+#include "lobby/controllers/Names.h"
 #include "lobby/controllers/SpecialOffer.h"
 #include "server/model/Names.h"
 
 namespace Lobby::Controller {
-
-class GameFlowController;
-class RemoteConfigController;
-class ServerTimeController;
-class StoreController;
-class UserController;
 
 class SpecialOffersController : public Tracked, public IDisposable {
 public:

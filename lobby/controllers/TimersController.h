@@ -5,19 +5,15 @@
 
 #include "engine/reactive/ObservableList.h"
 #include "lobby/controllers/BaseController.h"
+#include "lobby/controllers/Names.h"
 #include "server/model/Enums.h"
 #include "server/model/TimerReactive.h"
 
-namespace Analytics {
-class AnalyticsAggregator;
-}
 namespace Lobby::Connection {
 class INetworkConnection;
 }
 
 namespace Lobby::Controller {
-
-class ServerTimeController;
 
 class TimersController : public BaseController {
 public:

@@ -89,12 +89,13 @@ Task<Json> UserController::Spend(Schema::BalanceParams balanceParams) {
 Task<bool> UserController::ReduceBalance(Schema::BalanceParams balanceParams) {
     Json reply;
     try {
-        reply = co_await Spend(balanceParams);
+        reply = co_await Protocol->ReduceBalance(balanceParams);
     } catch (const std::exception&) {
         co_return false;
     }
     if (reply.is_null()) co_return false;
 
+    User.Balance.ReduceBalance(balanceParams);
     TakeProof(reply, Consts::HashKey_Spin, _spinHash);
     TakeProof(reply, Consts::HashKey_Ticket, _ticketHash);
     TakeTrainingTicketHash(reply);

@@ -4,18 +4,13 @@
 #include "app/wiring/ITypeProvider.h"
 #include "engine/reactive/ObservableDictionary.h"
 #include "lobby/controllers/BaseController.h"
+#include "lobby/controllers/Names.h"
 #include "minigames/framework/SpendProofs.h"
 #include "server/connection/ServerProtocol.h"
 #include "server/model/IWalletOwner.h"
 #include "server/model/UserReactive.h"
 
-namespace Analytics {
-class AnalyticsAggregator;
-}
-
 namespace Lobby::Controller {
-
-class ServerTimeController;
 
 class UserController : public BaseController, public IWalletOwner, public ITypeProvider {
 public:

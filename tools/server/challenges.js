@@ -104,8 +104,9 @@ class Challenges {
       ...content.rival((rank + 37 * period.number + 53 * challengeId) % this.rivalCount),
       points: Math.ceil(topScore * (1 - rank / this.rivalCount) * (1 + rank / 4) ** -0.45),
     }));
-    const win = player.results.findLast((result) => result.period.challenge.id === challengeId && result.position === 1);
-    rows.push({ id: player.id, nickname: player.nickname, points: pointsOf(player, period, before), wonAt: win?.period.end });
+    const isWin = (result) => result.period.challenge === period.challenge && result.position === 1;
+    const wonAt = player.results.findLast(isWin)?.period.end;
+    rows.push({ id: player.id, nickname: player.nickname, points: pointsOf(player, period, before), wonAt });
     rows.sort((a, b) => (b.points ?? -1) - (a.points ?? -1));
     return rows.map((row, index) => ({ ...row, position: row.points === null ? NO_PLACE : index + 1 }));
   }

@@ -127,8 +127,8 @@ const challenges = withIds([
   challenge('monthly', 28, 4, 31500),
 ]);
 
-const RIVAL_FIRST_NAMES = `Captain Dizzy Lady Turbo Grumpy Sir Lucky Professor Tiny Wild Sneaky Auntie Major Fluffy Disco
-  Baron Speedy`.split(/\s+/);
+const RIVAL_FIRST_NAMES = `Captain Dizzy Lady Turbo Grumpy Sir Lucky Professor Tiny Wild Sneaky Auntie Major Fluffy
+  Disco Baron Speedy`.split(/\s+/);
 const RIVAL_LAST_NAMES = `Honk Waddles Feathers Gander Quill Puddle Beaky Mallard Pickles Noodle Biscuit Flapjack
   Pebble`.split(/\s+/);
 

@@ -31,7 +31,8 @@ class Wheels {
     if (this.withheldPrizes > 0) {
       this.withheldPrizes--;
     } else {
-      player.grant(`${type}_roulette`, { id: lot.id }, { [lot.material]: lot.count * (boostedHash ? BOOST_FACTOR : 1) });
+      const count = lot.count * (boostedHash ? BOOST_FACTOR : 1);
+      player.grant(`${type}_roulette`, { id: lot.id }, { [lot.material]: count });
     }
     return lot;
   }

@@ -1,3 +1,5 @@
+#include "app/text/TextProvider.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/controllers/AdsRouletteController.h"
 #include "lobby/controllers/ChallengesController.h"
@@ -12,6 +14,7 @@
 #include "lobby/controllers/UserController.h"
 #include "minigames/framework/MinigameLaunchArgs.h"
 #include "server/model/Friendship.h"
+#include "server/model/ShopItem.h"
 #include "tests/lobby/controllers/NotingWheel.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 
@@ -207,6 +210,19 @@ TEST_F(LivingLobbyTest, AnOfferIsChosenByItsConditionAndEndsWhenBought) {
         Await(Rewards().Collect(store.ShopRewardToProcess().Value()->Id, true));
     }
     EXPECT_EQ(ActiveOffer(), "");
+}
+
+TEST_F(LivingLobbyTest, TheStandInsOwnOffersApplyAndEveryItemHasItsTexts) {
+    remoteParameters = Json::parse(Files::Read("tools/server/remote-parameters.json").value());
+    server.Command("wallet", {{"ticket", 0}});
+    SignInToBareLobby();
+    WaitFor([] { return ActiveOffer() == "starter"; });
+    EXPECT_TRUE(Offers().ProcessLogic(SpecialOffersController::StartMiniGameButton));
+
+    for (const Schema::ShopItemPtr& item : Get<StoreController>().ShopItems()) {
+        EXPECT_THAT(TextProvider::GetShopItemName(item->Name) + TextProvider::GetShopItemComment(item->Name),
+                    Not(HasSubstr("shop_item")));
+    }
 }
 
 TEST_F(LivingLobbyTest, AnOfferSurvivesARestartAndCoolsDownOnceExpired) {
