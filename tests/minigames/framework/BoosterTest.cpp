@@ -11,7 +11,6 @@
 #include "minigames/framework/boosters/MinigameDoubleScoreBooster.h"
 #include "minigames/framework/boosters/MinigameInvulnerabilityBooster.h"
 #include "minigames/framework/boosters/MinigameTimeSlowBooster.h"
-#include "platform/localization/Localization.h"
 #include "server/model/Configuration.h"
 #include "server/model/IWalletOwner.h"
 #include "server/model/UserReactive.h"
@@ -20,6 +19,7 @@
 #include "ui/flights/RouletteItemMovingPoint.h"
 #include "ui/flights/boosters/BoostersCollectBar.h"
 #include "ui/tweens/ShowHide.h"
+#include "ui/widgets/SpritesProvider.h"
 
 namespace {
 
@@ -283,8 +283,7 @@ TEST_F(BoosterTest, TheLobbyViewFollowsTheWalletWhileItsGroupLasts) {
 
 TEST_F(BoosterTest, TheCollectBarCountsUpAndASecondRewardKeepsItOut) {
     Play();
-    Localization::Current().ImportCsv(
-        "Key,English [en-US]\nuniversal_booster_doublescore,Twice\nMaterialName_Boosters,Boosters\n");
+    SpritesProvider::RegisterBuiltInAtlases();
     BoostersCollectBar& bar = AddCollectBar();
     const auto countsUpTo = [&](const char* count) {
         return StepUntil([&] { return bar._countLabel->GetText() == count; });
@@ -293,7 +292,8 @@ TEST_F(BoosterTest, TheCollectBarCountsUpAndASecondRewardKeepsItOut) {
     Credit(5, 10);
     PayOut(bar, "universalDoubleScore", 3);
     EXPECT_EQ(bar._countLabel->GetText(), "2");
-    EXPECT_EQ(bar._boosterName->GetText(), "Twice");
+    EXPECT_EQ(bar._boosterName->GetText(), "Double Score");
+    EXPECT_TRUE(bar._iconImage->GetSprite());
     ASSERT_TRUE(countsUpTo("5"));
 
     StepSeconds(1);
