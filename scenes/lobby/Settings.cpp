@@ -46,9 +46,9 @@ void AddSwitches(SettingsPopup& popup, SceneObject& body) {
 Image& AddSideLook(SceneObject& parent, const std::string& side, float direction) {
     Image& track = Pill(parent, side, Fill(), UIPalette::Night);
     SceneObject& knob = Picture(track.Object(), "Knob", ShapeSprite("round_button"),
-                                Center(Vec2(104), {118 * direction, -2}), UIPalette::Yellow)
+                                Center(Vec2(84), {118 * direction, 0}), UIPalette::Yellow)
                             .Object();
-    Icon(knob, "bolt", Center(Vec2(64), {0, 6}));
+    Icon(knob, "bolt", Center(Vec2(52), {0, 5}));
     Label(track.Object(), "Side", Term("Settings_" + side), Style::Tag.Sized(42),
           Center({190, 70}, {-42 * direction, 0}));
     return track;
@@ -57,7 +57,7 @@ Image& AddSideLook(SceneObject& parent, const std::string& side, float direction
 void AddBoosterSide(SettingsPopup& popup, SceneObject& body) {
     SceneObject& well = Well(body, "Boosters", TopBand(140, 280)).Object();
     Label(well, "Caption", Term("Settings_BoosterSide"), Style::Line.FlushLeft(), Fill({.left = 36, .right = 380}));
-    Button& button = WithClick(TapArea(well, "BoosterSide", Right({330, 88}, {28, -2})));
+    Button& button = WithClick(TapArea(well, "BoosterSide", Right({336, 100}, {28, -2})));
     AddSideLook(button.Object(), "Right", 1);
     popup._boosterOffImage = AddSideLook(button.Object(), "Left", -1);
     popup._boosterToggleButton = button;
@@ -111,7 +111,7 @@ void BuildSettingsPopup(SceneObject& stack) {
 void BuildLanguagesPopup(SceneObject& stack) {
     const PopupFrame frame =
         Dialog(stack, "LanguagesPopup",
-               {.size = {780, 640}, .title = Term("Settings_Language"), .dim = false, .closeButton = true});
+               {.size = {780, 600}, .title = Term("Settings_Language"), .dim = false, .closeButton = true});
     auto& popup = frame.Add<LanguagesPopup>();
     SceneObject& list = ScrollList(frame.body, "Languages", Fill({.top = 20}), 36).content->Object();
     Button& button = WithClick(TextButton(list, "Template", "", Center({560, 150}), UIPalette::Blue));

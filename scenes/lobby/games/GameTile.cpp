@@ -28,8 +28,8 @@ Place Line(float top, float height, float right = 28) {
 SceneObject& AddGround(SceneObject& view, const std::string& kind, Color color, const std::string& ticketIcon) {
     SceneObject& card = Card(view, kind, Fill(), color).Object();
     Picture(card, "Sheen", ShapeSprite("rounded"), TopBand(150, 12, 12), UIPalette::White.WithAlpha(0.2f));
-    SceneObject& action = Card(card, "Action", BottomRight({250, 104}, {24, 32}), UIPalette::Green).Object();
-    Icon(action, ticketIcon, Left(Vec2(104), {-30, 6}));
+    SceneObject& action = Card(card, "Action", BottomRight({216, 104}, {24, 32}), UIPalette::Green).Object();
+    Icon(action, ticketIcon, Left(Vec2(90), {-16, 6}));
     Label(action, "Label", Term("Tile_" + kind), Style::Heading.Sized(54),
           Fill({.left = 76, .right = 18, .bottom = 10}));
     return card;
@@ -50,12 +50,12 @@ void AddPicture(StartMinigameButton& tile, SceneObject& view) {
 }
 
 void AddBoosters(StartMinigameButton& tile, SceneObject& view) {
-    SceneObject& row = Row(view, "Boosters", BottomLeft({400, 56}, {40, 14}), 14).Object();
-    SceneObject& pill = Pill(row, "Booster", Center({112, 52}), UIPalette::Ink).Object();
-    auto& booster = pill.AddComponent<MinigameButtonBoosterView>();
-    booster._icon = Icon(pill, "bolt", Left(Vec2(60), {-4, 2}));
-    booster._count = Label(pill, "Count", "0", Style::Tag.Sized(34), Fill({.left = 54, .right = 10}));
-    tile._boosterPrototype = pill;
+    SceneObject& row = Row(view, "Boosters", BottomLeft({204, 100}, {ColumnLeft - 6, 30}), 2).Object();
+    SceneObject& cell = Node(row, "Booster", Center({64, 100}));
+    auto& booster = cell.AddComponent<MinigameButtonBoosterView>();
+    booster._icon = Icon(cell, "bolt", Top(Vec2(64)));
+    booster._count = Label(cell, "Count", "0", Style::Tag.Sized(36), BottomBand(46));
+    tile._boosterPrototype = cell;
 }
 
 void AddTexts(StartMinigameButton& tile, SceneObject& view) {
@@ -102,8 +102,8 @@ StartMinigameButton& GameTileTemplate(ScrollView& list, float width) {
     button.onClick.AddListener(tile, &StartMinigameButton::OnClick);
     tile._sFXOnClick = SoundsEnum::mainmenu_buttons_startMinigameButtonClick;
     tile._scrollRect = list;
-    tile._minWidthPercent = 0.9f;
-    tile._maxWidthPercent = 0.98f;
+    tile._minWidthPercent = 0.93f;
+    tile._maxWidthPercent = 0.99f;
 
     SceneObject& view = Node(button.Object(), "View");
     tile._viewRect = LayoutTransform::Of(view);

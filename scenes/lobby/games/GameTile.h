@@ -6,7 +6,7 @@ class StartMinigameButton;
 
 namespace LobbyScene {
 
-/// A template for the tiles of `list`, which has to be `width` wide.
+/// A template for the tiles of `list`, which is `width` wide.
 StartMinigameButton& GameTileTemplate(ScrollView& list, float width);
 
 }  // namespace LobbyScene

@@ -1,0 +1,232 @@
+// The lobby's frame and Game page, played by touch against the stand-in server.
+#include "app/audio/SoundManager.h"
+#include "app/wiring/SceneWiring.h"
+#include "engine/input/Input.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/ScrollView.h"
+#include "lobby/competition/counters/FreeTicketButton.h"
+#include "lobby/controllers/ChallengesController.h"
+#include "lobby/controllers/TimersController.h"
+#include "lobby/controllers/UserController.h"
+#include "lobby/screens/games/PipButton.h"
+#include "lobby/screens/games/StartMinigameButton.h"
+#include "lobby/screens/main/MainUIView.h"
+#include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/main/MainViewGamePart.h"
+#include "lobby/screens/ticker/OnlineNotificationsFaker.h"
+#include "lobby/screens/ticker/OnlineNotificationsView.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+#include "ui/flights/MovingPoint.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+using enum PartTypes;
+using testing::ElementsAre;
+
+class LobbyFrame : public LobbyPlaythrough {
+protected:
+    static const Schema::BalanceReactive& Wallet() { return Get<UserController>().User.Balance; }
+    static SceneObject& Canvas() { return FindComponent<MainUIView>()->Object().Root(); }
+    static std::string Counter(const std::string& name) {
+        return Canvas().FindDescendant(name + "Button")->GetComponentInChildren<Text>()->GetText();
+    }
+
+    void ExpectArrivalAt(PartTypes part) {
+        EXPECT_TRUE(StepUntil(
+            [part] {
+                return FindComponent<MainUIView>()->ActivePartType() == part &&
+                       !FindComponent<MainUIViewPartsSwitcher>()->InProgress();
+            },
+            5))
+            << EnumName(part);
+    }
+    void GoTo(PartTypes part) {
+        Tap(EnumName(part) + "Tab");
+        ExpectArrivalAt(part);
+    }
+    void ExpectToSee(const std::string& text, double maxSeconds = 15) {
+        EXPECT_TRUE(StepUntil([&] { return Shows(text); }, maxSeconds)) << text << " in " << Report()["texts"];
+    }
+    void ExpectNoMissingText() {
+        const Json report = Report();
+        for (const std::string text : report["texts"]) EXPECT_THAT(text, Not(testing::ContainsRegex(">[A-Za-z_0-9]+<")));
+    }
+    std::vector<std::string> OpenTypes(const std::string& event) {
+        std::vector<std::string> types;
+        for (const Json& parameters : Events(event)) types.push_back(parameters["open_type"]);
+        return types;
+    }
+};
+
+TEST_F(LobbyFrame, EveryPageOpensByTabAndBySwipeAndOutlivesTheConnection) {
+    SignIn();
+    for (const PartTypes part : {Shop, Spin, Game, Leaders, Social}) {
+        GoTo(part);
+        server.Command("socketMode", {{"mode", "refuse"}});
+        server.Command("dropSockets");
+        ExpectToSee("Reconnecting");
+        server.Command("socketMode", {{"mode", "accept"}});
+        ASSERT_TRUE(StepUntil([this] { return !Shows("Reconnecting"); }));
+        ExpectNoMissingText();
+        Shot("lobby-" + EnumName(part));
+    }
+    for (const PartTypes part : {Leaders, Game, Spin, Shop}) {
+        Drag({0.15f, 0.14f}, {0.9f, 0.14f});
+        ExpectArrivalAt(part);
+    }
+    EXPECT_THAT(OpenTypes("game_open"), ElementsAre("start", "tap", "swipe"));
+    EXPECT_THAT(OpenTypes("shop_open"), ElementsAre("tap", "swipe"));
+    EXPECT_FALSE(HasButton("ZavrikTile"));
+}
+
+TEST_F(LobbyFrame, TheFirstTileSpendsATicketAndItsGameLeadsBack) {
+    server.Command("wallet", {{"ticket", 1}, {"trainingTicket", 0}});
+    SignIn();
+    Tap("ZavrikTile");
+    WaitForScene("Zavrik");
+    EXPECT_EQ(Events("minigame_start_button_click").at(0)["token"], "ticket");
+    Tap("Play");
+    ASSERT_TRUE(StepUntilState("Active"));
+    Tap("Pause");
+    Tap("Quit");
+    ASSERT_TRUE(StepUntil([this] {
+        for (const char* button : {"Skip", "MainMenu"}) {
+            if (HasButton(button)) driver->Tap(button);
+        }
+        return Scenes::ActiveName() == SceneNames::DefaultSceneName;
+    })) << Report();
+    WaitForScene(SceneNames::DefaultSceneName);
+    EXPECT_EQ(Counter("Tickets"), "0");
+    ExpectWalletMatchesServer();
+
+    Tap("CitySmashTile");
+    ExpectArrivalAt(Spin);
+    EXPECT_THAT(OpenTypes("spin_open"), ElementsAre("training_play_button"));
+}
+
+TEST_F(LobbyFrame, TheMarkersFollowTheListAndMoveIt) {
+    SignIn();
+    const auto part = FindComponent<MainViewGamePart>();
+    const auto list = part->Object().GetComponentInChildren<ScrollView>();
+    const auto pips = part->Object().GetComponentsInChildren<PipButton>();
+    const auto focused = [&] {
+        std::vector<int> indices;
+        for (const auto& pip : pips) {
+            if (pip->MinigameButton()->IsFocused()) indices.push_back(pip->MinigameButton()->Index());
+        }
+        return indices;
+    };
+    ASSERT_EQ(pips.size(), 8u);
+    EXPECT_THAT(focused(), ElementsAre(0));
+
+    // The second press must not leave two scrolls pulling against each other.
+    pips[7]->PipButtonPressed(false);
+    Step(2);
+    pips[3]->PipButtonPressed(false);
+    StepSeconds(1.2);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.9 - 2.5 * 0.8 / 6, 0.001);
+    EXPECT_THAT(focused(), ElementsAre(3));
+    Shot("lobby-games-middle");
+
+    GoTo(Spin);
+    Step(10);
+    EXPECT_FALSE(part->Object().ActiveSelf());
+    GoTo(Game);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1, 0.001);
+    EXPECT_THAT(focused(), ElementsAre(0));
+
+    part->OnListUpdated({});
+    Step(10);
+    EXPECT_FALSE(HasButton("ZavrikTile") || HasButton("Pip"));
+}
+
+TEST_F(LobbyFrame, SettingsAndLanguageSurviveARestart) {
+    SignIn();
+    Tap("Settings");
+    for (const char* button : {"Sound", "Music", "Rules", "BoosterSide"}) Tap(button);
+
+    Tap("NameField");
+    Input::Type("two words");
+    Tap("SaveName");
+    Step(20);
+    EXPECT_EQ(Get<UserController>().User.Nickname().Value(), "Goose");
+    Tap("Done");
+    Tap("Settings");
+    Tap("NameField");
+    Input::Type("<b>Gus");
+    Tap("SaveName");
+    ExpectToSee("That's you now");
+    Shot("lobby-settings");
+
+    Tap("Language");
+    Tap("Spanish");
+    ExpectToSee("Idioma");
+    Tap("Close");
+    Tap("Done");
+    ExpectToSee("Récord");
+    EXPECT_TRUE(Shows("<b>Gus"));
+
+    Quit();
+    SignIn();
+    EXPECT_TRUE(Shows("Tienda"));
+    EXPECT_TRUE(SoundManager::Instance()->IsSoundMutedMuted());
+    EXPECT_TRUE(SoundManager::Instance()->IsMusicMutedMuted());
+    EXPECT_EQ(StoredSettings::GetInt("booster_location_left", 1), 0);
+    EXPECT_EQ(StoredSettings::GetInt("minigame_rules_enabled", 1), 0);
+    Tap("Settings");
+    ExpectToSee("Derecha");
+}
+
+TEST_F(LobbyFrame, TheFreeTicketLeadsToTheWheelsUntilACutTimerSetsItFree) {
+    SignIn();
+    const int tickets = Wallet().Ticket().Value();
+    Tap("FreeTicket");
+    ExpectArrivalAt(Spin);
+    EXPECT_THAT(OpenTypes("spin_open"), ElementsAre("free_ticket_button"));
+
+    const auto button = FindComponent<FreeTicketButton>();
+    MovingPoint& prize = Instantiate(*button->_ticketFlightTemplate, Ref(Canvas()));
+    FindRootContainer()->Appropriate(prize.Object());
+    button->Submit(prize);
+    ASSERT_TRUE(StepUntil([] { return Get<TimersController>().GetFreeTicketTimeLeft() == TimeSpan::zero(); }));
+    server.Command("timer", {{"type", "TICKET"}, {"seconds", 1}});
+    ExpectToSee("Free ticket!");
+    Shot("lobby-free-ticket");
+
+    Tap("FreeTicket");
+    Step(20);
+    Shot("lobby-free-ticket-flight");
+    EXPECT_EQ(Counter("Tickets"), std::to_string(tickets)) << "still in the air";
+    EXPECT_TRUE(StepUntil([&] { return Counter("Tickets") == std::to_string(tickets + 1); }));
+    EXPECT_EQ(Events("free_ticket_get").size(), 1u);
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(LobbyFrame, TheLastMinutesRaiseTheAlarmAndTheTickerTellsOfThemOutsideTheShop) {
+    server.Command("clock", {{"seconds", 540}, {"beforeEndOf", "daily"}});
+    server.Command("score", {{"points", 99999999}, {"kind", "ticket"}});
+    SignIn();
+    const auto tiles = Canvas().GetComponentsInChildren<StartMinigameButton>();
+    for (const auto& tile : tiles) EXPECT_EQ(tile->_alarmObjects[0]->ActiveSelf(), tile->IsChallenge());
+
+    GoTo(Shop);
+    StepSeconds(5);
+    EXPECT_EQ(OnlineNotificationsView::TotalOnlineNotificationsCountPerSession(), 0);
+    GoTo(Game);
+    ExpectToSee("8 minutes to go", 3);
+    Step(30);
+    Shot("lobby-ticker");
+    Tap("News");
+    Step(15);
+    EXPECT_FALSE(Shows("minutes to go"));
+    EXPECT_EQ(OnlineNotificationsView::TotalOnlineNotificationsCountPerSession(), 1);
+
+    const auto& faker = CreateObject("Faker").AddComponent<OnlineNotificationsFaker>();
+    for (int sample = 0; sample < 60; ++sample) {
+        const std::string text = FindComponent<OnlineNotificationsView>()->GetMessageText(faker.GetRandomFakeNotification());
+        EXPECT_EQ(text.find_first_of("{>"), std::string::npos) << text;
+    }
+}
+
+}  // namespace
