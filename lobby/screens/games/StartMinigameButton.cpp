@@ -115,6 +115,8 @@ void StartMinigameButton::ShowLook() {
     SetAllActive(_backgroundChallenges, _isChallenge);
     SetAllActive(_backgroundArcades, !_isChallenge);
     SetAllActive(_alarmObjects, false);
+    _ticketPrice->SetActive(_index == 0);
+    _trainingTicketPrice->SetActive(_index != 0);
 }
 
 void StartMinigameButton::ShowTexts() {

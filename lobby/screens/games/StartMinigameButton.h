@@ -42,6 +42,7 @@ public:
     float _minWidthPercent = 0.8f;
     float _maxWidthPercent = 0.95f;
     std::vector<Ref<SceneObject>> _backgroundChallenges, _backgroundArcades;
+    Ref<SceneObject> _ticketPrice, _trainingTicketPrice;  ///< The one that a tap would spend is shown.
     TextLook _fontMaterialLabelChallenge, _fontMaterialScoreChallenge;
     TextLook _fontMaterialLabelArcade, _fontMaterialScoreArcade;
     Ref<Text> _challengeTimeText;

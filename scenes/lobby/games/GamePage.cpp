@@ -31,6 +31,7 @@ PipButton& PipTemplate() {
     pip._pipAnimator->graph.State("Normal");
     pip._pipAnimator->graph.State(
         Clip("Highlighted", 0.2f).Stretch("Dot", {{0, Vec3(1)}, {1, Vec3(1.8f), Ease::OutBack}}));
+    pip._pipAnimator->graph.Switch("Normal", "Highlighted", StartMinigameButton::FocusParameter);
     object.AddComponent<Button>().onClick.AddListener([pip = Ref(pip)] { pip->PipButtonPressed(false); });
     return pip;
 }

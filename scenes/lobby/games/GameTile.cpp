@@ -24,14 +24,18 @@ Place Line(float top, float height, float right = 28) {
     return Fill({.left = ColumnLeft, .right = right, .top = top, .bottom = TileHeight - top - height});
 }
 
-/// The ground of one kind of tile, with the picture of a button that names its price.
-SceneObject& AddGround(SceneObject& view, const std::string& kind, Color color, const std::string& ticketIcon) {
-    SceneObject& card = Card(view, kind, Fill(), color).Object();
+SceneObject& AddGround(SceneObject& view, const std::string& name, Color color) {
+    SceneObject& card = Card(view, name, Fill(), color).Object();
     Picture(card, "Sheen", ShapeSprite("rounded"), TopBand(150, 12, 12), UIPalette::White.WithAlpha(0.2f));
-    SceneObject& action = Card(card, "Action", BottomRight({216, 104}, {24, 32}), UIPalette::Green).Object();
-    Icon(action, ticketIcon, Left(Vec2(90), {-16, 6}));
-    Label(action, "Label", Term("Tile_" + kind), Style::Heading.Sized(54),
-          Fill({.left = 76, .right = 18, .bottom = 10}));
+    return card;
+}
+
+/// Looks like a button, though the whole tile takes the tap.
+SceneObject& AddPrice(SceneObject& view, const std::string& action, const std::string& ticketIcon) {
+    SceneObject& card = Card(view, action, BottomRight({228, 104}, {24, 32}), UIPalette::Green).Object();
+    Icon(card, ticketIcon, Left(Vec2(86), {-10, 6}));
+    Label(card, "Label", Term("Tile_" + action), Style::Heading.Sized(50),
+          Fill({.left = 76, .right = 22, .bottom = 10}));
     return card;
 }
 
@@ -87,8 +91,7 @@ void AddChallengeFlag(StartMinigameButton& tile, SceneObject& view) {
 Animator& AddFocusLook(SceneObject& object) {
     auto& animator = object.AddComponent<Animator>();
     animator.graph.State("Normal");
-    animator.graph.State(
-        Clip("Focused", 1.1f).Loop().Pulse("View/Play/Action", Vec3(0.05f)).Pulse("View/Train/Action", Vec3(0.05f)));
+    animator.graph.State(Clip("Focused", 1.1f).Loop().Pulse("View/Play", Vec3(0.05f)).Pulse("View/Train", Vec3(0.05f)));
     animator.graph.Switch("Normal", "Focused", StartMinigameButton::FocusParameter);
     return animator;
 }
@@ -107,8 +110,10 @@ StartMinigameButton& GameTileTemplate(ScrollView& list, float width) {
 
     SceneObject& view = Node(button.Object(), "View");
     tile._viewRect = LayoutTransform::Of(view);
-    tile._backgroundChallenges = {AddGround(view, "Play", UIPalette::Yellow, "ticket")};
-    tile._backgroundArcades = {AddGround(view, "Train", UIPalette::Blue, "training_ticket")};
+    tile._backgroundChallenges = {AddGround(view, "Challenge", UIPalette::Yellow)};
+    tile._backgroundArcades = {AddGround(view, "Arcade", UIPalette::Blue)};
+    tile._ticketPrice = AddPrice(view, "Play", "ticket");
+    tile._trainingTicketPrice = AddPrice(view, "Train", "training_ticket");
     AddPicture(tile, view);
     AddBoosters(tile, view);
     AddTexts(tile, view);

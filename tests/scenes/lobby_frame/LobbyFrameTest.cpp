@@ -16,6 +16,7 @@
 #include "lobby/screens/ticker/OnlineNotificationsFaker.h"
 #include "lobby/screens/ticker/OnlineNotificationsView.h"
 #include "tests/support/game/LobbyPlaythrough.h"
+#include "tests/support/game/Monkey.h"
 #include "ui/flights/MovingPoint.h"
 
 namespace {
@@ -50,7 +51,8 @@ protected:
     }
     void ExpectNoMissingText() {
         const Json report = Report();
-        for (const std::string text : report["texts"]) EXPECT_THAT(text, Not(testing::ContainsRegex(">[A-Za-z_0-9]+<")));
+        for (const std::string text : report["texts"])
+            EXPECT_THAT(text, Not(testing::ContainsRegex(">[A-Za-z_0-9]+<")));
     }
     std::vector<std::string> OpenTypes(const std::string& event) {
         std::vector<std::string> types;
@@ -68,6 +70,8 @@ TEST_F(LobbyFrame, EveryPageOpensByTabAndBySwipeAndOutlivesTheConnection) {
         ExpectToSee("Reconnecting");
         server.Command("socketMode", {{"mode", "accept"}});
         ASSERT_TRUE(StepUntil([this] { return !Shows("Reconnecting"); }));
+        EXPECT_THAT(TakeErrors(), Each(testing::HasSubstr("WebSocketConnection")));
+        Step(20);
         ExpectNoMissingText();
         Shot("lobby-" + EnumName(part));
     }
@@ -90,12 +94,8 @@ TEST_F(LobbyFrame, TheFirstTileSpendsATicketAndItsGameLeadsBack) {
     ASSERT_TRUE(StepUntilState("Active"));
     Tap("Pause");
     Tap("Quit");
-    ASSERT_TRUE(StepUntil([this] {
-        for (const char* button : {"Skip", "MainMenu"}) {
-            if (HasButton(button)) driver->Tap(button);
-        }
-        return Scenes::ActiveName() == SceneNames::DefaultSceneName;
-    })) << Report();
+    Tap("Skip");
+    Flow().ReturnToLobby();
     WaitForScene(SceneNames::DefaultSceneName);
     EXPECT_EQ(Counter("Tickets"), "0");
     ExpectWalletMatchesServer();
@@ -123,10 +123,10 @@ TEST_F(LobbyFrame, TheMarkersFollowTheListAndMoveIt) {
     // The second press must not leave two scrolls pulling against each other.
     pips[7]->PipButtonPressed(false);
     Step(2);
-    pips[3]->PipButtonPressed(false);
+    pips[5]->PipButtonPressed(false);
     StepSeconds(1.2);
-    EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.9 - 2.5 * 0.8 / 6, 0.001);
-    EXPECT_THAT(focused(), ElementsAre(3));
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.3, 0.001);
+    EXPECT_THAT(focused(), ElementsAre(5));
     Shot("lobby-games-middle");
 
     GoTo(Spin);
@@ -224,9 +224,17 @@ TEST_F(LobbyFrame, TheLastMinutesRaiseTheAlarmAndTheTickerTellsOfThemOutsideTheS
 
     const auto& faker = CreateObject("Faker").AddComponent<OnlineNotificationsFaker>();
     for (int sample = 0; sample < 60; ++sample) {
-        const std::string text = FindComponent<OnlineNotificationsView>()->GetMessageText(faker.GetRandomFakeNotification());
+        const std::string text =
+            FindComponent<OnlineNotificationsView>()->GetMessageText(faker.GetRandomFakeNotification());
         EXPECT_EQ(text.find_first_of("{>"), std::string::npos) << text;
     }
+}
+
+TEST_F(LobbyFrame, SurvivesRandomInput) {
+    // Without tickets the monkey stays in the lobby for a while.
+    server.Command("wallet", {{"ticket", 0}, {"trainingTicket", 0}});
+    SignIn();
+    Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed))).PlayFor(25);
 }
 
 }  // namespace

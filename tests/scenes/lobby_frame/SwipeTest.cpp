@@ -67,7 +67,9 @@ protected:
         Step();
         Settle();
     }
-    void Settle() { ASSERT_TRUE(StepUntil([this] { return !switcher->InProgress(); }, 3)); }
+    void Settle() {
+        ASSERT_TRUE(StepUntil([this] { return !switcher->InProgress(); }, 3));
+    }
 
     void ExpectAtRestOn(PartTypes current) {
         EXPECT_EQ(view->ActivePartType(), current);
@@ -125,8 +127,9 @@ TEST_F(Swipes, VerticalAndBlockedTouchesAreNoSwipes) {
 }
 
 TEST_F(Swipes, AnInterruptedSwipeRollsBackAndGivesInputBack) {
-    const std::vector<std::function<void()>> interruptions{
-        [] { Input::CancelFingers(); }, [this] { gestures->AddLocker(this); }, [this] { gestures->Disabled.Set(true); }};
+    const std::vector<std::function<void()>> interruptions{[] { Input::CancelFingers(); },
+                                                           [this] { gestures->AddLocker(this); },
+                                                           [this] { gestures->Disabled.Set(true); }};
     for (const auto& interrupt : interruptions) {
         Begin({0.8f, 0.5f});
         Move({0.5f, 0.5f});
