@@ -3,9 +3,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
+#include "lobby/controllers/GameFlowController.h"
 #include "lobby/controllers/MinigameAdsBanner.h"
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/overlay/OnlineScreens.h"
 #include "scenes/overlay/OverlayHud.h"
 #include "scenes/overlay/OverlayPopups.h"
 #include "scenes/overlay/ResultPopups.h"
@@ -47,6 +49,7 @@ Overlay BuildOverlay(const OverlayOptions& options) {
     AddPausePopup(canvas);
     SceneObject& resultLayer = kit::Node(canvas, "ResultLayer");
     AddResultPopups(resultLayer);
+    if (Lobby::Controller::GameFlowController::Instance()) AddOnlineScreens(canvas);
     canvas.AddComponent<ResourceSpendViewController>();
     canvas.AddComponent<MinigameAdsBanner>();
 

@@ -1,8 +1,8 @@
 #include "scenes/overlay/ResultPopups.h"
 
 #include "lobby/competition/results/ChallengeResultPopup.h"
-#include "lobby/competition/results/IResultLobby.h"
 #include "lobby/competition/results/TrainingChallengeResultPopup.h"
+#include "lobby/controllers/UserController.h"
 #include "scenes/kit/Kit.h"
 #include "ui/tweens/ShowHide.h"
 #include "ui/tweens/SmallAnimators.h"
@@ -21,7 +21,7 @@ public:
     std::vector<Ref<SceneObject>> withLobby, withoutLobby;
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime&) override {
-        const bool signedIn = static_cast<bool>(container.GetService<IResultLobby>());
+        const bool signedIn = static_cast<bool>(container.GetService<Lobby::Controller::UserController>());
         for (const auto& object : withLobby) object->SetActive(signedIn);
         for (const auto& object : withoutLobby) object->SetActive(!signedIn);
     }

@@ -3,11 +3,18 @@
 #include "app/audio/SoundManager.h"
 #include "app/audio/SoundsEnum.h"
 #include "app/text/TextProvider.h"
+#include "app/wiring/MainEventHandler.h"
 #include "engine/reactive/Timers.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/competition/results/IResultLobby.h"
+#include "lobby/competition/results/RunTickets.h"
+#include "lobby/controllers/GameFlowController.h"
+#include "lobby/controllers/RateUsBehaviour.h"
+#include "lobby/controllers/ResourceSpendViewController.h"
+#include "lobby/controllers/UserController.h"
+#include "lobby/screens/main/SwitchMainViewStatesBar.h"
+#include "lobby/screens/tips/FtueAnalyticsEvent.h"
 #include "minigames/framework/MinigameManager.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
@@ -18,7 +25,9 @@ constexpr int LeastTimeForAnotherRun = MinigameManager::MAX_TIME_LEFT_TO_SHOW_CO
 }  // namespace
 
 void BaseResultPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
-    _lobby = container.GetService<IResultLobby>();
+    _resourceSpendViewController = container.GetService<ResourceSpendViewController>();
+    _gameFlowController = container.GetService<Lobby::Controller::GameFlowController>();
+    _userController = container.GetService<Lobby::Controller::UserController>();
     _soundManager = container.GetService<SoundManager>();
     _analyticsAdapter = container.GetService<Analytics::AnalyticsAggregator>();
     _minigameManager = container.GetService<IMinigameManager>();
@@ -61,9 +70,10 @@ void BaseResultPopup::ShowPopup() {
     _scoreAnimCorrDisposable = RunRoutine(ScoreAnimCorr());
     if (_soundManager) _soundManager->PlaySound(SoundsEnum::minigame_win_jingle);
     if (_analyticsAdapter) ResultEvent(AnalyticsConsts::MINIGAME_RESULTS_APPEAR, AnalyticsConsts::TRAINING).Send();
-    if (const auto result = Result(); result && _lobby) {
-        _lobby->OnResultShown(result->Mode(), _minigameManager->MinigameKey(), _currentScore,
-                              _minigameManager->GameTimeSeconds());
+    if (const auto result = Result()) {
+        MainEventHandler::AddToEventStream(Ftue::FtueAnalyticsGameData(
+            result->Mode(), _minigameManager->MinigameKey(), _currentScore, _minigameManager->GameTimeSeconds(),
+            Ftue::FtueAnalyticsEvent::AnalyticsEvent::FirstArcadeGame));
     }
 }
 
@@ -83,7 +93,15 @@ void BaseResultPopup::OnCloseClicked() {
                     challenge ? AnalyticsConsts::TICKET : AnalyticsConsts::TRAINING)
             .Send();
     }
-    if (_lobby) _lobby->ReturnToGamePart();
+    ReturnToLobby(PartTypes::Game);
+}
+
+void BaseResultPopup::ReturnToLobby(PartTypes part, Services further) {
+    if (!_gameFlowController) return;
+    const auto start = std::make_shared<SwitchMainViewStatesBar::DIParams>();
+    start->InitialPart = part;
+    further.insert(further.begin(), start);
+    _gameFlowController->ReturnToLobby(std::move(further), false);
 }
 
 Routine BaseResultPopup::ScoreAnimCorr() { co_await NextFrame(); }
@@ -116,7 +134,7 @@ Routine BaseResultPopup::TallyCo(int startingValue, float tallyTime, int endScor
 void BaseResultPopup::ShowBestHighScore() {
     if (_displayedActualScore <= _bestScore) return;
     ShowNumber(_bestScoreText, _displayedActualScore);
-    if (_lobby) _lobby->OnNewBestScore();
+    if (const auto prompt = RatingPrompt::Instance()) prompt->IncrementCustomCounter();
 }
 
 Analytics::AnalyticsAggregator::AnalyticsIntermediateEvent BaseResultPopup::ResultEvent(const char* name,
@@ -145,7 +163,9 @@ void BaseResultPopup::ShowCorrectButtonFlow(bool isShowPlayAgain) {
     mainMenu.SetLocalPosition({visible ? _mainMenuOriginalXPos : 0, mainMenu.LocalPosition().y, 0});
 }
 
-bool BaseResultPopup::UserHasTicket() const { return _lobby && Result() && _lobby->HasTicket(Result()->Mode()); }
+bool BaseResultPopup::UserHasTicket() const {
+    return _userController && Result() && RunTickets::Count(*_userController, Result()->Mode()) > 0;
+}
 
 void BaseResultPopup::SetPlayOrDoubledownButtonText() {
     if (_doubleDownOrPlayAgainText) _doubleDownOrPlayAgainText->SetText(TextProvider::Translate("GC_button_playagain"));

@@ -3,17 +3,15 @@
 
 #include "app/analytics/AnalyticsAggregator.h"
 #include "app/wiring/Dependency.h"
+#include "lobby/controllers/Names.h"
+#include "lobby/screens/main/PartTypes.h"
 #include "minigames/framework/IMinigameManager.h"
 #include "ui/popups/GUIPopup.h"
 
 class Button;
-class IResultLobby;
 class MBTweenAnimation;
+class ResourceSpendViewController;
 class Text;
-
-namespace Audio {
-class SoundManager;
-}
 
 class BaseResultPopup : public GUIPopup, public IDependency {
 public:
@@ -54,11 +52,16 @@ protected:
     /// False for every press but the first of one opening.
     bool TakePlayAgainClick() { return !std::exchange(_playAgainBtnClicked, true); }
     Analytics::AnalyticsAggregator::AnalyticsIntermediateEvent ResultEvent(const char* name, const char* token) const;
+    /// The lobby opens on `part`, and finds the further records in its container.
+    void ReturnToLobby(PartTypes part, Services further = {});
     static void ShowNumber(const Ref<Text>& label, double value);
 
     int _displayedActualScore = 0;
     int _currentScore = 0, _bestScore = 0;
-    Ref<IResultLobby> _lobby;
+    // Any of these may be empty: offline there is no lobby.
+    Ref<ResourceSpendViewController> _resourceSpendViewController;
+    Ref<Lobby::Controller::GameFlowController> _gameFlowController;
+    Ref<Lobby::Controller::UserController> _userController;
     Ref<Audio::SoundManager> _soundManager;
     Ref<IMinigameManager> _minigameManager;
     Ref<Analytics::AnalyticsAggregator> _analyticsAdapter;

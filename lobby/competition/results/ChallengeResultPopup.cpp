@@ -2,12 +2,15 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/competition/results/IResultLobby.h"
+#include "lobby/competition/counters/BalanceCounters.h"
+#include "lobby/controllers/GameFlowController.h"
+#include "lobby/controllers/ResourceSpendViewController.h"
 #include "minigames/framework/PlayerReinforcementMessageManager.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
 void ChallengeResultPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     BaseResultPopup::DependencyInitialize(container, lifetime);
+    _ticketsCountBehaviour = container.GetService<TicketsCountBehaviour>();
     _reinforcementMessageManager = container.GetService<PlayerReinforcementMessageManager>();
 }
 
@@ -29,7 +32,7 @@ void ChallengeResultPopup::ShowPopup() {
 
 void ChallengeResultPopup::OnShown() {
     BaseResultPopup::OnShown();
-    if (_lobby) _lobby->ShowTicketCounter(MinigameMode::Challenge);
+    if (_ticketsCountBehaviour) _ticketsCountBehaviour->Object().SetActive(true);
 }
 
 int ChallengeResultPopup::DisplayedScore() const { return TruncateToInt(2.0 * _currentScore); }
@@ -51,9 +54,14 @@ void ChallengeResultPopup::OnQuickShowButtonClicked() {
     BaseResultPopup::OnQuickShowButtonClicked();
     ShowNumber(_weeklyScoreText, static_cast<double>(_weeklyTotalScore) + _displayedActualScore);
     _buttonsShowAnimation->SetEndStateImmediately();
-    if (_lobby) _lobby->ShowTicketCounter(MinigameMode::Challenge);
+    if (_ticketsCountBehaviour) _ticketsCountBehaviour->Object().SetActive(true);
 }
 
 void ChallengeResultPopup::OnPlayAgainButtonClick() {
-    if (TakePlayAgainClick() && _lobby) _lobby->PlayChallengeAgain(_minigameManager->LaunchArgs()->ScheduledGameId());
+    if (!TakePlayAgainClick() || !_resourceSpendViewController) return;
+    const auto onFail = [flow = _gameFlowController](bool isSpecialOfferShown) {
+        if (flow && !isSpecialOfferShown) flow->ReturnToLobby();
+    };
+    _resourceSpendViewController->SpentTicketAndPlayMinigame(_minigameManager->LaunchArgs()->ScheduledGameId(),
+                                                             "MiniGameEnd", {}, onFail, "play_again");
 }

@@ -4,6 +4,7 @@
 #include "lobby/competition/results/BaseResultPopup.h"
 
 class PlayerReinforcementMessageManager;
+class TicketsCountBehaviour;
 
 class ChallengeResultPopup : public BaseResultPopup {
 public:
@@ -29,4 +30,5 @@ private:
     /// Before this run.
     int _weeklyTotalScore = 0;
     Ref<PlayerReinforcementMessageManager> _reinforcementMessageManager;
+    Ref<TicketsCountBehaviour> _ticketsCountBehaviour;
 };

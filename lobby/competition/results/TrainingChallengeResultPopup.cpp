@@ -8,15 +8,17 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/competition/results/IResultLobby.h"
+#include "lobby/competition/counters/BalanceCounters.h"
 #include "lobby/controllers/GameFlowController.h"
+#include "lobby/screens/main/MainViewSpinPart.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
 void TrainingChallengeResultPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     BaseResultPopup::DependencyInitialize(container, lifetime);
+    _trainingTicketsCountBehaviour = container.GetService<TrainingTicketsCountBehaviour>();
     if (_minigameManager) _launchArgs = _minigameManager->LaunchArgs().As<MinigameLaunchArgs>();
     _loadingManager = container.GetService<LoadingManager>();
-    _pointsPerSpin = _lobby ? _lobby->GetPointsForSpin() : 0;
+    _pointsPerSpin = _gameFlowController ? _gameFlowController->GetPointsForSpin() : 0;
     _goToPremiumRouletteButton->onClick.Subscribe([this] { OnGoToRouletteClick(); }).AddTo(lifetime);
 }
 
@@ -35,7 +37,7 @@ void TrainingChallengeResultPopup::ShowPopup() {
 
 void TrainingChallengeResultPopup::OnShown() {
     BaseResultPopup::OnShown();
-    if (_lobby) _lobby->ShowTicketCounter(MinigameMode::Training);
+    if (_trainingTicketsCountBehaviour) _trainingTicketsCountBehaviour->Object().SetActive(true);
 }
 
 Routine TrainingChallengeResultPopup::ScoreAnimCorr() {
@@ -54,7 +56,7 @@ void TrainingChallengeResultPopup::OnQuickShowButtonClicked() {
     _confirmButtonShowAnimation->SetEndStateImmediately();
     _moveScoreAnimation->SetEndStateImmediately();
     if (_currentSettings.Anim->IsInBeginState()) _currentSettings.Anim->SetEndState();
-    if (_lobby) _lobby->ShowTicketCounter(MinigameMode::Training);
+    if (_trainingTicketsCountBehaviour) _trainingTicketsCountBehaviour->Object().SetActive(true);
 }
 
 void TrainingChallengeResultPopup::OnPlayAgainButtonClick() {
@@ -66,10 +68,9 @@ void TrainingChallengeResultPopup::PlayAgain() {
     if (!loader) return;
 
     const std::string& home = Settings::Current().homeScene;
-    const auto flow = Lobby::Controller::GameFlowController::Instance();
-    if (flow && home == SceneNames::DefaultSceneName) {
+    if (_gameFlowController && home == SceneNames::DefaultSceneName) {
         // With the services, so that the next result still leads back to the lobby.
-        loader->LoadScene(Scenes::ActiveName(), LoadingViewData::Instant(), flow->GetDiParameters());
+        loader->LoadScene(Scenes::ActiveName(), LoadingViewData::Instant(), _gameFlowController->GetDiParameters());
     } else {
         loader->LoadScene(home, LoadingViewData::Instant(), {_soundManager});
     }
@@ -83,8 +84,10 @@ void TrainingChallengeResultPopup::OnGoToRouletteClick() {
             .AddParam(AnalyticsConsts::ROULETTE_TYPE, rouletteType)
             .Send();
     }
-    const int scheduledGameId = _launchArgs ? _launchArgs->ScheduledGameId() : IMinigameLaunchArgs::NoScheduledGame;
-    if (_lobby) _lobby->ReturnToWheel(rouletteType, scheduledGameId);
+    const auto wheel = std::make_shared<MainViewSpinPart::DIParams>();
+    wheel->RouletteType = rouletteType;
+    wheel->ScheduledGameId = _launchArgs ? _launchArgs->ScheduledGameId() : IMinigameLaunchArgs::NoScheduledGame;
+    ReturnToLobby(PartTypes::Spin, {wheel});
 }
 
 void TrainingChallengeResultPopup::SetSpinsEarnedText() {

@@ -4,6 +4,7 @@
 #include "lobby/competition/results/BaseResultPopup.h"
 
 class LoadingManager;
+class TrainingTicketsCountBehaviour;
 
 class TrainingChallengeResultPopup : public BaseResultPopup {
 public:
@@ -32,6 +33,7 @@ private:
     void SetSpinsEarnedText();
 
     RouletteViewSettings _currentSettings;
+    Ref<TrainingTicketsCountBehaviour> _trainingTicketsCountBehaviour;
     Ref<MinigameLaunchArgs> _launchArgs;
     Ref<LoadingManager> _loadingManager;
     int _pointsPerSpin = 0;
