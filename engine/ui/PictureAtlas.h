@@ -21,7 +21,7 @@ struct AtlasRegion {
 /// The sheets that all sprites and glyphs are packed into as they are first drawn, so that a canvas is one batch.
 class PictureAtlas {
 public:
-    static constexpr int PageSize = 2048;
+    static constexpr int PageSize = 1280;
     static constexpr int LargestPicture = 1024;
     /// A white spot that every page has, for triangles without a picture.
     static constexpr Vec2 WhiteUv{2.0f / PageSize, 1 - 2.0f / PageSize};

@@ -24,12 +24,15 @@ void Upload(const Texture& texture, std::uint64_t sinceVersion) {
     while (top < end && texture.RowVersion(top) <= sinceVersion) ++top;
     while (top < end && texture.RowVersion(end - 1) <= sinceVersion) --end;
 
-    const std::vector<Color32> pixels = DevicePixels(bitmap, top, end);
     if (end - top == bitmap.height) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, end, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - end, bitmap.width, end - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, end, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    // In strips, so that a large sheet is never in memory a third time.
+    constexpr int StripRows = 64;
+    for (; top < end; top += StripRows) {
+        const int stripEnd = std::min(end, top + StripRows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - stripEnd, bitmap.width, stripEnd - top, GL_RGBA,
+                        GL_UNSIGNED_BYTE, DevicePixels(bitmap, top, stripEnd).data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 
