@@ -20,7 +20,7 @@ namespace {
 
 using namespace kit;
 
-const Vec2 CounterSize{250, 84};
+const Vec2 CounterSize{238, 84};
 constexpr float CounterPitch = 296;
 constexpr float FirstCounterInset = 52;
 const Vec2 ChipSize{400, 108};

@@ -53,6 +53,8 @@ void BuildGamePage(const Frame& frame, MainViewGamePart& part, SceneObject& area
     part._minigamesListContent = list.content->Object();
     part._buttonTemplate = GameTileTemplate(list, Canvas::ReferenceSize.x - ListLeft - PipsWidth + 10);
     part._pipScroll = AddPips(area, list);
+    // The tiles scroll away under this rail.
+    Pill(area, "Rail", TopBand(10, ListTop - 4, 22), UIPalette::Ink);
 
     SceneObject& banners = Node(area, "Banners", Top(BannerSize));
     BlockSwipes(banners);
