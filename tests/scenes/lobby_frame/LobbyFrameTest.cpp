@@ -88,6 +88,8 @@ TEST_F(LobbyFrame, TheFirstTileSpendsATicketAndItsGameLeadsBack) {
     server.Command("wallet", {{"ticket", 1}, {"trainingTicket", 0}});
     SignIn();
     Tap("ZavrikTile");
+    Step(30);
+    Shot("lobby-spend");
     WaitForScene("Zavrik");
     EXPECT_EQ(Events("minigame_start_button_click").at(0)["token"], "ticket");
     Tap("Play");
@@ -95,8 +97,9 @@ TEST_F(LobbyFrame, TheFirstTileSpendsATicketAndItsGameLeadsBack) {
     Tap("Pause");
     Tap("Quit");
     Tap("Skip");
-    Flow().ReturnToLobby();
+    Tap("MainMenu");
     WaitForScene(SceneNames::DefaultSceneName);
+    EXPECT_THAT(OpenTypes("game_open"), ElementsAre("start", "from_minigame"));
     EXPECT_EQ(Counter("Tickets"), "0");
     ExpectWalletMatchesServer();
 
