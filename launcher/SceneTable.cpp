@@ -10,6 +10,7 @@
 #include "scenes/boot/LobbyStartScenes.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/runner/RunnerScene.h"
+#include "scenes/tray/TrayScene.h"
 #include "ui/widgets/SpritesProvider.h"
 
 namespace {
@@ -35,6 +36,7 @@ std::vector<SceneEntry> HomeScenes() {
     return {
         {SceneNames::DefaultSceneName, LobbyScene::BuildScene, LobbyScene::RegisterResources},
         {"Zavrik", Zavrik::BuildScene, Zavrik::RegisterResources},
+        {SceneNames::TrayGameSceneName, TrayGame::BuildScene, TrayGame::RegisterResources},
     };
 }
 }  // namespace

@@ -1,8 +1,10 @@
 #include "tools/drive/TestPlayer.h"
 
 #include "tools/drive/players/RunnerPlayer.h"
+#include "tools/drive/players/TrayPlayer.h"
 
 std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "Zavrik") return std::make_unique<Zavrik::RunnerPlayer>();
+    if (scene == "TrayGame") return std::make_unique<TrayGame::TrayPlayer>();
     return nullptr;
 }

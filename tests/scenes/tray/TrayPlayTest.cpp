@@ -1,0 +1,81 @@
+#include <set>
+
+#include "app/wiring/MainEventHandler.h"
+#include "app/wiring/NetworkEvents.h"
+#include "engine/physics/PhysicsBody.h"
+#include "tests/scenes/tray/TrayPlaythrough.h"
+
+namespace TrayGame {
+
+using TrayPlay = TrayPlaythrough;
+
+TEST_F(TrayPlay, TestPlayerLastsNinetySecondsThroughForksAndSceneries) {
+    Start();
+    driver->SetBot(true);
+    std::set<EnvironmentTypes> sceneries;
+    std::vector<int> lineCounts{1};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!Game().Player()) return true;
+            sceneries.insert(Course().environmentType.Value());
+            if (Player().PlayerLines().Count() != lineCounts.back())
+                lineCounts.push_back(Player().PlayerLines().Count());
+            return Game().GameTimeSecondsElapsed().Value() >= 90;
+        },
+        95));
+
+    EXPECT_EQ(Game().AttemptsLeft().Value(), 3) << Json(Events("traygame_chunk_fail"));
+    EXPECT_GE(lineCounts.size(), 3u);
+    EXPECT_GE(sceneries.size(), 2u);
+    EXPECT_GE(Game().GetGameDataParam("COLLECTNUGGETS"), 3);
+    EXPECT_GE(Game().GetGameDataParam("OBSTACLECOUNT"), 25);
+    EXPECT_LE(Course().SpawnedChunks().Count(), 9);
+}
+
+TEST_F(TrayPlay, NeverJumpingLosesThreeAttemptsAndFinishesOnce) {
+    Start();
+    ASSERT_TRUE(StepUntilState("Results", 29));
+    const std::vector<Json> losses = Events("traygame_chunk_fail");
+    ASSERT_EQ(losses.size(), 3u);
+    EXPECT_EQ(losses[0]["life_count"], "2");
+    EXPECT_NE(losses[2]["chunkname"], "null");
+    EXPECT_GT(Game().GetGameDataParam("DISTANCE"), 300);
+    EXPECT_FALSE(Game().Player());
+
+    Game().FinishGame();
+    Step(5);
+    EXPECT_EQ(Events("minigame_finish").size(), 1u);
+}
+
+TEST_F(TrayPlay, PauseInMidFlightCostsNothing) {
+    StartSliding();
+    Game().PlayerJump();
+    Step(10);
+    ExpectPauseCostsNothing();
+    EXPECT_TRUE(StepUntil([] { return Line().IsOnTheGround().Value(); }, 2));
+}
+
+TEST_F(TrayPlay, LostConnectionStopsTheItemsUntilPlayGoesOn) {
+    StartSliding();
+    MainEventHandler::AddToEventStream(Lobby::Connection::NetworkConnectionEvent(false));
+    Step(3);
+    const float x = Item(0).ItemRigidBody().Position().x;
+    StepSeconds(1);
+    EXPECT_EQ(Item(0).ItemRigidBody().Position().x, x);
+
+    MainEventHandler::AddToEventStream(Lobby::Connection::NetworkConnectionEvent(true));
+    Tap("Continue");
+    WaitForPlay();
+    StepSeconds(0.5);
+    EXPECT_NEAR(Item(0).ItemRigidBody().Position().x, x + 25, 4);
+}
+
+TEST_F(TrayPlay, RunsStayFlat) {
+    Start();
+    const auto crashThrice = [] {
+        for (int attempt = 0; attempt < 3; ++attempt) Player().RemovePlayerItem(Item(0));
+    };
+    ExpectRunsStayFlat(crashThrice, 250, 10);
+}
+
+}  // namespace TrayGame
