@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/text/ErrorCode.h"
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
@@ -19,15 +21,21 @@ void ExpectEach(std::initializer_list<std::pair<std::string, std::string>> cases
 }
 
 TEST_F(Texts, TheBuiltInSheetsAreWellFormedAndAgreeWithEachOther) {
-    std::map<std::string, CsvRow> rowsByKey;
+    // A sheet holds one or more languages in its columns, so a term is known by its key and its language.
+    std::map<std::pair<std::string, std::string>, std::string> terms;
     for (const std::string& sheet : Assets::List("texts", ".csv")) {
         const auto rows = ParseCsv(Assets::Read(sheet));
-        ASSERT_TRUE(rows) << sheet;
-        for (const CsvRow& row : *rows) {
-            EXPECT_EQ(row.size(), rows->front().size()) << sheet << ": " << row[0] << " has an unquoted comma";
-            EXPECT_EQ(rowsByKey.try_emplace(row[0], row).first->second, row) << sheet << " redefines a key";
+        ASSERT_TRUE(rows && !rows->empty()) << sheet;
+        const CsvRow& languages = rows->front();
+        for (const CsvRow& row : *rows | std::views::drop(1)) {
+            ASSERT_EQ(row.size(), languages.size()) << sheet << ": " << row[0] << " has an unquoted comma";
+            for (size_t column = 1; column < row.size(); ++column) {
+                const auto [term, added] = terms.try_emplace({row[0], languages[column]}, row[column]);
+                EXPECT_TRUE(added || term->second == row[column]) << sheet << " redefines " << row[0];
+            }
         }
     }
+    EXPECT_GT(terms.size(), 100u);
 }
 
 TEST_F(Texts, NumbersAndTimesTakeTheirShortForms) {
