@@ -14,6 +14,9 @@ std::string ToUtf8(std::u16string_view text) {
     return icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(bytes);
 }
 
-bool IsWordCharacter(char16_t unit) { return unit == u'_' || u_isalnum(unit); }
+bool IsWordCharacter(char16_t unit) {
+    const auto category = static_cast<UCharCategory>(u_charType(unit));
+    return u_isalnum(unit) || category == U_NON_SPACING_MARK || category == U_CONNECTOR_PUNCTUATION;
+}
 bool IsWhiteSpace(char16_t unit) { return u_isUWhiteSpace(unit); }
 }  // namespace Utf16

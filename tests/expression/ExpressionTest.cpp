@@ -50,6 +50,10 @@ TEST(Expression, Literals) {
             {"4294967296u", "Invalid token found for '4294967296u'"},
             {"True", "Boolean True"},
             {"TRUE", "Null "},
+            // A combining mark continues a word, as the underscore does.
+            {"true\u0301", "Null "},
+            {"x\u203F1", "Null "},
+            {"5\u0301", "Invalid token found for '5\u0301'"},
             {R"('\x41')", "Char A"},
             {R"('\'')", "Char '"},
             {R"('\q')", R"(Invalid token found for ''\q'')"},
