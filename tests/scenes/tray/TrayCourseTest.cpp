@@ -2,9 +2,13 @@
 #include "app/wiring/SceneWiring.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "minigames/tray/course/AccelerationZone.h"
 #include "minigames/tray/hud/ScoreLabel.h"
+#include "minigames/tray/hud/TrayGameDebugInfo.h"
+#include "minigames/tray/hud/TrayScreens.h"
+#include "minigames/tray/objects/Obstacle.h"
 #include "minigames/tray/objects/SpawnPoints.h"
 #include "minigames/tray/objects/VisualSwitchers.h"
 #include "minigames/tray/player/PlayerItemVisualSwitcher.h"
@@ -164,6 +168,68 @@ TEST_F(TrayCourse, ItemsAndLevelObjectsChangeTheirLooks) {
     byLine._visualVariants[1].ValidOnLines = {0};
     byLine.Switch();
     EXPECT_TRUE(IsShown(byLine._visualVariants[0]));
+}
+
+TEST_F(TrayCourse, SpareHelpersAnswerAsTheCourseExpects) {
+    StartSliding();
+    using enum EnvironmentTypes;
+    for (const auto& [from, to, between] : {std::tuple{Green, Sand, GreenToSand},
+                                            {Green, Factory, GreenToFactory},
+                                            {Sand, Green, SandToGreen},
+                                            {Sand, Factory, SandToFactory},
+                                            {Factory, Green, FactoryToGreen},
+                                            {Factory, Sand, FactoryToSand},
+                                            {Sand, Sand, Sand},
+                                            {GreenToSand, Factory, GreenToSand}}) {
+        EXPECT_EQ(ChunkGenerator::TransitionEnvitomentType(from, to), between) << EnumName(from) << EnumName(to);
+    }
+    EXPECT_EQ(ChunkGenerator::GetMatchChunkTypes2(ChunkTypes::GameStart), std::vector{ChunkTypes::Single});
+    EXPECT_EQ(ChunkGenerator::GetMatchChunkTypes2(ChunkTypes::SingleToDouble),
+              (std::vector{ChunkTypes::Double, ChunkTypes::EnviromentDoubleTransition}));
+    EXPECT_TRUE(ChunkGenerator::IsAhead({0, 0, 0}, {1, -5, -5}));
+    EXPECT_FALSE(ChunkGenerator::IsAhead({0, 0, 0}, {0, 5, 5}));
+
+    // Where an obstacle stands, by its chunk's name and its place there.
+    Ref<LevelObjectBase> hazard;
+    for (const auto& chunk : Course().SpawnedChunks()) {
+        for (const auto& levelObject : chunk->SpawnedLevelObjects()) {
+            if (!hazard && levelObject->HasObstacles()) hazard = levelObject;
+        }
+    }
+    ASSERT_TRUE(hazard);
+    const Chunk& chunk = *hazard->ChunkOwner();
+    EXPECT_EQ(hazard->_obstacles[0]->ObstacleLocation(),
+              chunk.Object().Name() + "_" + std::to_string(hazard->LocalPositionX));
+    EXPECT_EQ(Place("Net", 200)._obstacles[0]->ObstacleLocation(), "Unknown_0");
+    EXPECT_EQ(chunk.GetLevelObjectTypesList().size(), chunk.Object().GetComponentsInChildren<SpawnPointBase>().size());
+
+    // A line without spacing jumps as one.
+    Line().OnPlayerInvulnerabilityChanged(true);
+    Game().PlayerJump();
+    for (int i = 1; i < ItemCount(); ++i) {
+        EXPECT_EQ(Item(i).JumpDatas().back().JumpTime, Item(0).JumpDatas().back().JumpTime);
+        EXPECT_EQ(Item(i).JumpDatas().back().JumpForce, Item(0).JumpDatas().back().JumpForce);
+    }
+
+    Course().milestoneIndex.Set(1);
+    Course().currentMilestoneProgress.Set(0.951f);
+    EXPECT_EQ(FindComponent<TrayGameDebugInfo>()->milestoneInfoLabel->GetText(), "Milestone: 1: 96%");
+
+    // The old menu shows the score as it stood when it came up.
+    SceneObject& screen = CreateObject("Menu");
+    screen.SetActive(false);
+    auto& menu = screen.AddComponent<MainMenu>();
+    menu.startButton = screen.AddChild("Start").AddComponent<Button>();
+    menu.scoresText = screen.AddChild("Score").AddComponent<Text>();
+    FindRootContainer()->Appropriate(screen);
+    Game().AddScores(4, nullptr);
+    screen.SetActive(false);
+    screen.SetActive(true);
+    EXPECT_EQ(menu.scoresText->GetText(), std::to_string(Game().Score().Value()));
+    menu.startButton->onClick.Invoke();
+
+    Course().Reset();
+    EXPECT_TRUE(Course().SpawnedChunks().empty());
 }
 
 }  // namespace TrayGame
