@@ -17,6 +17,8 @@ namespace {
 constexpr float RayStartHeight = 50;
 constexpr float RayLength = 1000;
 constexpr float GroundEffectLift = 0.3f;
+/// Long enough for the last drops of a spray to fall.
+constexpr float SecondsToDryUp = 1;
 
 std::vector<Ref<PlayerItem>> LastToFirst(const PlayerLine& line) {
     std::vector<Ref<PlayerItem>> items = line.PlayerItems().Snapshot();
@@ -80,7 +82,13 @@ PlayerLine& PlayerController::CreatePlayerLine() {
 
 void PlayerController::OnLinesCountChanged() {
     playerLinesDisposable.Clear();
-    if (groundEffects.size() > playerLines.size()) groundEffects.resize(playerLines.size());
+    while (groundEffects.size() > playerLines.size()) {
+        // Its spray would go on where the lines met, so it dries up and goes.
+        GroundEffects& dropped = groundEffects.back();
+        dropped.SetEnabled(false);
+        Destroy(dropped.ProxyTransform, SecondsToDryUp);
+        groundEffects.pop_back();
+    }
     for (int i = 0; i < playerLines.Count(); ++i) {
         const Ref<PlayerLine> line = playerLines[i];
         line->LineIndex = i;

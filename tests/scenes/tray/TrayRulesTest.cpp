@@ -1,5 +1,6 @@
 #include "app/wiring/DependancyContainer.h"
 #include "app/wiring/SceneWiring.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/Text.h"
 #include "minigames/tray/boosters/Boosters.h"
@@ -59,9 +60,16 @@ TEST_F(TrayRules, SplitAndCombineReverseAndAHeadHitEmptiesOnlyASpareLine) {
     EXPECT_EQ(Line(0).PlayerItems().Snapshot(), (std::vector{items[0], items[2], items[4]}));
     EXPECT_EQ(Line(1).PlayerItems().Snapshot(), (std::vector{items[3], items[1]}));
     EXPECT_EQ(Line(0).PositionZ, -16);
+    const auto sprays = [] {
+        return std::ranges::count_if(FindComponents<ParticleSystem>(),
+                                     [](const auto& each) { return each->Object().Name() == "Spray"; });
+    };
+    EXPECT_EQ(sprays(), 2);
     Player().Combine();
     EXPECT_EQ(Line().PlayerItems().Snapshot(), (std::vector{items[0], items[2], items[4], items[1], items[3]}));
     EXPECT_EQ(Line().PositionZ, 0);
+    StepSeconds(1.1);
+    EXPECT_EQ(sprays(), 1);
 
     Player().Split();
     Player().RemovePlayerItem(Item(2));
