@@ -10,6 +10,7 @@
 #include "scenes/boot/LobbyStartScenes.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/runner/RunnerScene.h"
+#include "scenes/target_hit/TargetHitScene.h"
 #include "scenes/tray/TrayScene.h"
 #include "ui/widgets/SpritesProvider.h"
 
@@ -37,6 +38,7 @@ std::vector<SceneEntry> HomeScenes() {
         {SceneNames::DefaultSceneName, LobbyScene::BuildScene, LobbyScene::RegisterResources},
         {"Zavrik", Zavrik::BuildScene, Zavrik::RegisterResources},
         {SceneNames::TrayGameSceneName, TrayGame::BuildScene, TrayGame::RegisterResources},
+        {SceneNames::TargetHitSceneName, TargetHit::BuildScene, TargetHit::RegisterResources},
     };
 }
 }  // namespace

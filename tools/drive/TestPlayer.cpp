@@ -1,10 +1,12 @@
 #include "tools/drive/TestPlayer.h"
 
 #include "tools/drive/players/RunnerPlayer.h"
+#include "tools/drive/players/TargetHitPlayer.h"
 #include "tools/drive/players/TrayPlayer.h"
 
 std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "Zavrik") return std::make_unique<Zavrik::RunnerPlayer>();
     if (scene == "TrayGame") return std::make_unique<TrayGame::TrayPlayer>();
+    if (scene == "TargetHit") return std::make_unique<TargetHit::TargetHitPlayer>();
     return nullptr;
 }

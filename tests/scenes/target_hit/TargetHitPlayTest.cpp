@@ -1,0 +1,63 @@
+#include "engine/storage/StoredSettings.h"
+#include "tests/scenes/target_hit/TargetHitPlaythrough.h"
+
+namespace TargetHit {
+
+using TargetHitPlay = TargetHitPlaythrough;
+
+TEST_F(TargetHitPlay, TestPlayerCatchesFiveWavesByTouchesAlone) {
+    Start();
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntilFlips(5, 120)) << ToJsonText(Report());
+    EXPECT_EQ(Status().attempts, 3);
+    EXPECT_EQ(Model().ActiveParts(), 3);
+    // Each wave is three knives or more, and the bullseye is worth five.
+    EXPECT_GE(Status().score, 3 * 5 * 3);
+    Shot("target_hit_play");
+}
+
+TEST_F(TargetHitPlay, DodgingEveryKnifeBreaksTheRingsAndEndsTheRunOnce) {
+    Start();
+    driver->SetPlayer(std::make_unique<TargetHitPlayer>(true));
+    std::vector<int> rings;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (rings.empty() || rings.back() != Model().ActiveParts()) rings.push_back(Model().ActiveParts());
+            return Status().state == "Results";
+        },
+        90));
+    EXPECT_EQ(rings, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_TRUE(*GameController::isGameOver);
+    EXPECT_EQ(StoredSettings::GetInt(GameController::PlayerPrefs_PlayedCount), 4);
+    EXPECT_EQ(Events("minigame_finish").size(), 1u);
+    Shot("target_hit_lost");
+}
+
+TEST_F(TargetHitPlay, PauseInMidFlightCostsNothingAndTheKnifeFliesOn) {
+    Start();
+    ASSERT_TRUE(StepUntil([] { return FlyingKnife() && FlyingKnife()->Rb->velocity.y < 0; }, 10));
+    const Ref<ThrowObjectController> knife = FlyingKnife();
+    // Under the knife, so that it lands in a ring after the pause.
+    const std::optional<float> landing = TargetHitPlayer::NextLandingX();
+    ASSERT_TRUE(landing);
+    Game().archerTargetRoot->SetPosition({*landing, 0, 0});
+    const Vec3 position = knife->Object().Position();
+
+    ExpectPauseCostsNothing();
+    EXPECT_NEAR(knife->Object().Position().y, position.y, 0.5f);
+    EXPECT_TRUE(StepUntil([&] { return !knife || knife->isTrigerred || knife->isKilled; }, 5));
+    ASSERT_TRUE(knife);
+    EXPECT_TRUE(knife->isTrigerred) << "it fell past the target";
+    EXPECT_GT(Status().score, 0);
+    EXPECT_EQ(Status().attempts, 3);
+}
+
+TEST_F(TargetHitPlay, RunsStayFlat) {
+    Start();
+    const auto missThrice = [] {
+        for (int miss = 0; miss < 3; ++miss) Game().OnMiss();
+    };
+    ExpectRunsStayFlat(missThrice, 60, 10);
+}
+
+}  // namespace TargetHit
