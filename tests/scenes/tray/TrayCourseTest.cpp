@@ -13,6 +13,7 @@
 #include "minigames/tray/objects/VisualSwitchers.h"
 #include "minigames/tray/player/PlayerItemVisualSwitcher.h"
 #include "tests/scenes/tray/TrayPlaythrough.h"
+#include "ui/tweens/MBTweenBase.h"
 
 namespace TrayGame {
 
@@ -230,6 +231,32 @@ TEST_F(TrayCourse, SpareHelpersAnswerAsTheCourseExpects) {
 
     Course().Reset();
     EXPECT_TRUE(Course().SpawnedChunks().empty());
+}
+
+TEST_F(TrayCourse, TheMultiplierFlashesByItsChangeAndTheDamageFrameStartsAfreshAtEachLoss) {
+    StartSliding();
+    TrayMultiplierCounter& counter = *FindComponent<TrayMultiplierCounter>();
+    int greens = 0, reds = 0;
+    const Subscription green = counter.greenAnimation->OnEndStateSetStarted.Subscribe([&] { ++greens; });
+    const Subscription red = counter.redAnimation->OnEndStateSetStarted.Subscribe([&] { ++reds; });
+    Game().AddPlayerItems(2);
+    EXPECT_GE(greens, 1);
+    EXPECT_EQ(reds, 0);
+    EXPECT_EQ(counter.counter->GetText(), "x5");
+    Player().RemovePlayerItem(Item(4));
+    EXPECT_EQ(reds, 1);
+    EXPECT_EQ(counter.counter->GetText(), "x4");
+
+    const Ref<SceneObject> frame = FindComponent<TrayDamageFrame>()->Object().FindDescendant("Frame");
+    Player().RemovePlayerItem(Item(0));
+    Step();
+    EXPECT_TRUE(frame->ActiveSelf());
+    StepSeconds(0.5);
+    Player().RemovePlayerItem(Item(0));
+    StepSeconds(0.5);
+    EXPECT_TRUE(frame->ActiveSelf());  // The first fade alone would have ended by now.
+    StepSeconds(0.5);
+    EXPECT_FALSE(frame->ActiveSelf());
 }
 
 }  // namespace TrayGame
