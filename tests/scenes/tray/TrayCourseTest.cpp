@@ -259,4 +259,12 @@ TEST_F(TrayCourse, TheMultiplierFlashesByItsChangeAndTheDamageFrameStartsAfreshA
     EXPECT_FALSE(frame->ActiveSelf());
 }
 
+/// Past the loading manager, so that nobody wires the new scene.
+TEST_F(TrayCourse, TheSceneLoaderPutsAFreshTrayInPlaceOfTheScene) {
+    Start();
+    const Ref<GameManager> before = Game();
+    CreateObject("Loader").AddComponent<GameSceneLoader>();
+    EXPECT_TRUE(StepUntil([&] { return !before && FindComponent<GameManager>(); }, 10));
+}
+
 }  // namespace TrayGame
