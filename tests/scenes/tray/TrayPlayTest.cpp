@@ -70,6 +70,17 @@ TEST_F(TrayPlay, LostConnectionStopsTheItemsUntilPlayGoesOn) {
     EXPECT_NEAR(Item(0).ItemRigidBody().Position().x, x + 25, 4);
 }
 
+TEST_F(TrayPlay, TheRulesAndTheCountdownKeepTimeGoing) {
+    Launch("TrayGame");
+    ASSERT_EQ(Status().state, "Rules");
+    EXPECT_EQ(Time::Scale(), 1);
+    Tap("Play");
+    ASSERT_TRUE(StepUntilState("Countdown", 2));
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(StepUntilState("Active", 5));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(TrayPlay, RunsStayFlat) {
     Start();
     const auto crashThrice = [] {
