@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "minigames/tray/boosters/Boosters.h"
+#include "minigames/tray/boosters/PowerWaveBoosterActor.h"
 #include "minigames/tray/course/AccelerationZone.h"
 #include "minigames/tray/hud/ScoreLabel.h"
 #include "minigames/tray/hud/TrayGameDebugInfo.h"
@@ -265,6 +267,41 @@ TEST_F(TrayCourse, TheSceneLoaderPutsAFreshTrayInPlaceOfTheScene) {
     const Ref<GameManager> before = Game();
     CreateObject("Loader").AddComponent<GameSceneLoader>();
     EXPECT_TRUE(StepUntil([&] { return !before && FindComponent<GameManager>(); }, 10));
+}
+
+TEST_F(TrayCourse, TheInvulnerabilityEndsByBreakingWhatIsNearAndTheWaveWhatIsAhead) {
+    StartSliding();
+    Game().AddModificator(Immortality, Game());
+    const auto hazards = [] {
+        std::vector<std::pair<float, Ref<LevelObjectBase>>> ahead;
+        for (const auto& chunk : Course().SpawnedChunks()) {
+            for (const auto& levelObject : chunk->SpawnedLevelObjects()) {
+                const float distance = levelObject->Object().Position().x - Player().PositionX();
+                if (levelObject->HasObstacles() && !levelObject->IsBrokenByPlayer() && distance > 0)
+                    ahead.emplace_back(distance, levelObject);
+            }
+        }
+        return ahead;
+    };
+    const auto nearest = [&] {
+        float least = std::numeric_limits<float>::max();
+        for (const auto& [distance, levelObject] : hazards()) least = std::min(least, distance);
+        return least;
+    };
+    ASSERT_TRUE(StepUntil([&] { return nearest() > 4 && nearest() < 14; }, 20));
+    auto before = hazards();
+    FindComponent<InvulnerabilityBoosterActor>()->BreakNearObjects();
+    for (const auto& [distance, levelObject] : before)
+        EXPECT_EQ(levelObject->IsBrokenByPlayer(), distance <= 16) << distance;
+
+    ASSERT_TRUE(StepUntil([&] { return nearest() > 10 && nearest() < 55; }, 20));
+    before = hazards();
+    FindComponent<PowerWaveBoosterActor>()->Activate();
+    Step(2);
+    for (const auto& [distance, levelObject] : before) {
+        if (distance < 62) EXPECT_TRUE(levelObject->IsBrokenByPlayer()) << distance;
+        if (distance > 68) EXPECT_FALSE(levelObject->IsBrokenByPlayer()) << distance;
+    }
 }
 
 }  // namespace TrayGame
