@@ -147,6 +147,37 @@ TEST(Expression, Decimals) {
             {"79228162514264337593543950335+1", "Value was either too large or too small for a Decimal."}});
 }
 
+/// The widened value, or nothing when the kind does not widen to T, in which case the result must be T's zero.
+template <class T>
+std::optional<T> Widened(const Value& value) {
+    T result;
+    if (ExOperator::CastImplicit(value, result)) return result;
+    EXPECT_TRUE(result == T()) << "a refusal leaves zero";
+    return std::nullopt;
+}
+
+TEST(Expression, ImplicitConversionsLookAtTheKindAlone) {
+    EXPECT_EQ(Widened<int32_t>(uint16_t{65535}), 65535);
+    EXPECT_EQ(Widened<int32_t>(int8_t{-1}), -1);
+    EXPECT_EQ(Widened<int64_t>(uint32_t{4294967295}), 4294967295);
+    EXPECT_EQ(Widened<float>(uint32_t{4294967295}), 4294967296.0f);
+    EXPECT_EQ(Widened<double>(std::numeric_limits<uint64_t>::max()), 18446744073709551616.0);
+    EXPECT_EQ(Widened<bool>(true), true);
+
+    EXPECT_EQ(Widened<int32_t>(uint32_t{5}), std::nullopt);
+    EXPECT_EQ(Widened<int16_t>(char16_t{'a'}), std::nullopt);
+    EXPECT_EQ(Widened<uint16_t>(int8_t{1}), std::nullopt);
+    EXPECT_EQ(Widened<uint64_t>(1), std::nullopt);
+    EXPECT_EQ(Widened<bool>(1), std::nullopt);
+    EXPECT_FALSE(Widened<Decimal>(1.0f) || Widened<Decimal>(1.0) || Widened<double>(Decimal(1)));
+    EXPECT_EQ(Widened<double>(std::u16string(u"5")), std::nullopt);
+
+    // Only the kinds to which nothing else widens may be asked about a variable that has no value.
+    EXPECT_FALSE(Widened<bool>({}) || Widened<uint8_t>({}) || Widened<char16_t>({}) || Widened<int8_t>({}));
+    EXPECT_THROW(Widened<int32_t>({}), NullValueException);
+    EXPECT_THROW(Widened<Decimal>({}), NullValueException);
+}
+
 TEST(Expression, Casts) {
     Expect({{"(int)-2.9", "Int32 -2"},
             {"(Int32)3e9", "Int32 2147483647"},
