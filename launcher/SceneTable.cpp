@@ -8,6 +8,7 @@
 #include "lobby/devtools/DebugMenu.h"
 #include "scenes/boot/BootScenes.h"
 #include "scenes/boot/LobbyStartScenes.h"
+#include "scenes/drop_down/DropDownScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/target_hit/TargetHitScene.h"
@@ -39,6 +40,7 @@ std::vector<SceneEntry> HomeScenes() {
         {"Zavrik", Zavrik::BuildScene, Zavrik::RegisterResources},
         {SceneNames::TrayGameSceneName, TrayGame::BuildScene, TrayGame::RegisterResources},
         {SceneNames::TargetHitSceneName, TargetHit::BuildScene, TargetHit::RegisterResources},
+        {SceneNames::DropDownSceneName, DropDown::BuildScene, DropDown::RegisterResources},
     };
 }
 }  // namespace

@@ -1,0 +1,93 @@
+#include "tools/drive/players/DropDownPlayer.h"
+
+#include <optional>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/drop_down/DropDownBall.h"
+#include "minigames/drop_down/DropDownMinigameInstance.h"
+#include "minigames/drop_down/DropDownPickupObject.h"
+#include "minigames/drop_down/DropDownPlatform.h"
+#include "minigames/drop_down/DropDownPlayerController.h"
+#include "minigames/framework/MinigameManager.h"
+
+namespace DropDown {
+
+namespace {
+using Kind = DropDownPlatformController::m_platformType;
+
+/// Degrees about the upright axis, from +z towards +x.
+float Yaw(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+/// The highest plate below the ball that it has not passed.
+Ref<DropDownPlatform> NextPlate(float ballY) {
+    Ref<DropDownPlatform> next;
+    for (const Ref<DropDownPlatform>& plate : FindComponents<DropDownPlatform>()) {
+        const float y = plate->Object().Position().y;
+        if (plate->m_cleared || y > ballY - 0.3f) continue;
+        if (!next || y > next->Object().Position().y) next = plate;
+    }
+    return next;
+}
+
+/// How much a sector is worth aiming at; nothing for one to keep away from.
+std::optional<float> Worth(const DropDownPlatformController& segment, bool smashing, bool seeksDanger) {
+    if (seeksDanger) {
+        if (segment.m_type == Kind::Danger) return 10;
+        return segment.m_type == Kind::Empty ? std::optional(1.f) : std::nullopt;
+    }
+    if (smashing) return segment.m_type == Kind::Empty ? std::nullopt : std::optional(1.f);
+    if (segment.m_type != Kind::Empty) return std::nullopt;
+    float worth = 1;
+    if (const Ref<DropDownPickupObject> pickup = segment.Object().GetComponentInChildren<DropDownPickupObject>()) {
+        if (!pickup->m_collected) worth += pickup->pickupType == DropDownPickupObject::m_pickupType::Powerup ? 20 : 3;
+    }
+    return worth;
+}
+}  // namespace
+
+void DropDownPlayer::Play(Finger& finger) {
+    const Ref<MinigameManager> run = FindComponent<MinigameManager>();
+    const Ref<DropDownMinigameInstance> game = FindComponent<DropDownMinigameInstance>();
+    if (!run || !run->IsMinigameStateActive() || !game || !game->m_ballObject || !game->m_controlObject) {
+        if (finger.IsDown()) finger.Release();
+        return;
+    }
+    const DropDownBall& ball = *game->m_ballObject;
+    const Vec3 ballAt = ball.Object().Position();
+    const Ref<DropDownPlatform> plate = NextPlate(ballAt.y);
+    if (!plate) return;
+
+    // The turn that brings the best sector's middle under the ball, the nearer of equals first.
+    const float ballYaw = Yaw({ballAt.x, 0, ballAt.z});
+    std::optional<float> turn;
+    float best = 0;
+    for (const auto& segment : plate->Object().GetComponentsInChildren<DropDownPlatformController>()) {
+        const std::optional<float> worth = Worth(*segment, ball.m_smashModeOn, _seeksDanger);
+        if (!worth) continue;
+        const float needed = DeltaAngle(Yaw(segment->Object().Rotation() * Vec3(0, 0, -1)), ballYaw);
+        const float score = *worth - std::abs(needed) / 360;
+        if (!turn || score > best) {
+            turn = needed;
+            best = score;
+        }
+    }
+    if (!turn || std::abs(*turn) < 2) {
+        if (finger.IsDown()) finger.Release();
+        return;
+    }
+
+    // A drag turns the column against itself, by so many degrees a pixel.
+    const DropDownPlayerController& control = *game->m_controlObject;
+    const float pixels =
+        std::clamp(-*turn / control.m_dampenRotation, -control.m_clampRotation * 0.9f, control.m_clampRotation * 0.9f);
+    const float step = pixels / Screen::Width;
+    const Vec2 at = finger.Position();
+    if (!finger.IsDown() || at.x + step < 0.05f || at.x + step > 0.95f) {
+        finger.Press({step > 0 ? 0.2f : 0.8f, 0.4f});
+        return;
+    }
+    finger.Move({at.x + step, at.y});
+}
+
+}  // namespace DropDown
