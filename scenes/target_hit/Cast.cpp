@@ -26,8 +26,18 @@ Animator& AnimateGoose(SceneObject& goose) {
     auto& animator = goose.AddComponent<Animator>();
     AnimatorGraph& graph = animator.graph;
     // She faces the camera, so a step to the screen's right is to her left.
-    std::shared_ptr<AnimationClip> left = GooseClips::Run().Turn(GooseJoint::All, Vec3{0, 40, 0});
-    std::shared_ptr<AnimationClip> right = GooseClips::Run().Turn(GooseJoint::All, Vec3{0, -40, 0});
+    const auto shuffle = [](float turn) -> std::shared_ptr<AnimationClip> {
+        return Clip("Shuffle", 0.5f)
+            .Loop()
+            .Turn(GooseJoint::All, Vec3{0, turn, 0})
+            .Swing(GooseJoint::RightLeg, {35, 0, 0})
+            .Swing(GooseJoint::LeftLeg, {-35, 0, 0})
+            .Hop(GooseJoint::All, {0, 0.08f, 0}, 2)
+            .Swing(GooseJoint::Body, {0, 0, 7})
+            .Event(0, "Step")
+            .Event(0.5f, "Step");
+    };
+    std::shared_ptr<AnimationClip> left = shuffle(30), right = shuffle(-30);
     graph.Blend("Walk", "Blend", {{-1, left}, {0, GooseClips::Idle()}, {1, right}}).SpeedFrom("Speed");
     graph.OneShot("Flip", GooseClips::Cheer(), "Walk");
     return animator;

@@ -33,9 +33,9 @@ Model FarBank() {
     bank.Box({70, 0.6f, 1}, Color::Hex(0xD9B27A), 0.2f).At(0, -0.2f, 12.2f);
     // A kitchen tent behind the chef.
     bank.Box({10, 0.25f, 6}, Cream).At(0, 0.1f, 17);
-    bank.Cylinder(0.15f, 7, White, 6).On(-4.6f, 0, 19.5f).MirrorX();
-    bank.Extrude({{-5.4f, 0}, {5.4f, 0}, {0, 2.2f}}, 6, Red).At(0, 7, 17.5f).Gradient(Coral);
-    bank.Box({10.8f, 0.5f, 6.2f}, White).At(0, 6.9f, 17.5f);
+    bank.Cylinder(0.15f, 10, White, 6).On(-4.6f, 0, 19.5f).MirrorX();
+    bank.Extrude({{-5.4f, 0}, {5.4f, 0}, {0, 2.2f}}, 6, Red).At(0, 10, 17.5f).Gradient(Coral);
+    bank.Box({10.8f, 0.5f, 6.2f}, White).At(0, 9.9f, 17.5f);
     // Trees at the sides.
     for (const float x : {-13.f, 13.f, -19.f, 19.f}) {
         bank.Cylinder(0.4f, 3, DarkWood, 6).On(x, 0, 22 + std::abs(x) * 0.3f);
@@ -44,14 +44,37 @@ Model FarBank() {
     return bank;
 }
 
+/// Flags along the tent's eaves.
 Model Bunting() {
     Model line;
-    line.Cylinder(0.12f, 6.5f, White, 6).On(-9, 0, 11.5f).MirrorX();
-    line.Rod({-9, 6.3f, 11.5f}, {9, 6.3f, 11.5f}, 0.03f, Slate);
-    const Color flags[] = {Red, Yellow, Blue, Green, Orange};
-    for (int i = 0; i < 17; ++i)
-        line.Cutout({{-0.4f, 0}, {0.4f, 0}, {0, -0.8f}}, flags[i % 5]).At(-8 + i, 6.3f, 11.45f);
+    const Color flags[] = {Yellow, Blue, Green, Orange, White};
+    for (int i = 0; i < 10; ++i)
+        line.Cutout({{-0.45f, 0}, {0.45f, 0}, {0, -0.9f}}, flags[i % 5]).At(-4.5f + i, 9.65f, 14.4f);
     return line;
+}
+
+/// Lily pads, some in flower, on the water in front of the boardwalk.
+Model LilyPads() {
+    Model pads;
+    const Vec3 places[] = {{-4.5f, 0, -5},   {3.8f, 0, -7.5f}, {-1.5f, 0, -9},
+                           {5.5f, 0, -3.8f}, {-6, 0, -9.5f},   {1.2f, 0, -5.2f}};
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 at = places[i] + Vec3{0, -0.55f, 0};
+        pads.Cutout({{0, 0},
+                     {0.55f, 0.1f},
+                     {0.5f, 0.5f},
+                     {0, 0.6f},
+                     {-0.5f, 0.5f},
+                     {-0.6f, 0},
+                     {-0.45f, -0.45f},
+                     {0, -0.6f},
+                     {0.4f, -0.5f}},
+                    i % 2 ? Green : Lime)
+            .Turn(90, i * 50.f, 0)
+            .At(at);
+        if (i % 2 == 0) pads.Cone(0.22f, 0.3f, Pink, 5).At(at + Vec3{0.2f, 0.2f, 0.1f});
+    }
+    return pads;
 }
 }  // namespace
 
@@ -63,6 +86,7 @@ SceneObject& BuildPond() {
     AddModel(pond, "Boardwalk", Boardwalk());
     AddModel(pond, "FarBank", FarBank());
     AddModel(pond, "Bunting", Bunting());
+    AddModel(pond, "LilyPads", LilyPads());
 
     SceneObject& ground = pond.AddChild("Ground");
     ground.SetLayer(ScenePhysicsSettings::NameToLayer(SceneNames::TargetHitSceneName, GroundLayer));

@@ -22,13 +22,17 @@ TEST_F(TargetHitPlay, DodgingEveryKnifeBreaksTheRingsAndEndsTheRunOnce) {
     std::vector<int> rings;
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (rings.empty() || rings.back() != Model().ActiveParts()) rings.push_back(Model().ActiveParts());
+            if (rings.empty() || rings.back() != Model().ActiveParts()) {
+                rings.push_back(Model().ActiveParts());
+                if (rings.size() == 2) Shot("target_hit_miss");
+            }
             return Status().state == "Results";
         },
         90));
     EXPECT_EQ(rings, (std::vector<int>{3, 2, 1, 0}));
     EXPECT_TRUE(*GameController::isGameOver);
     EXPECT_EQ(StoredSettings::GetInt(GameController::PlayerPrefs_PlayedCount), 4);
+    StepSeconds(2);
     EXPECT_EQ(Events("minigame_finish").size(), 1u);
     Shot("target_hit_lost");
 }
