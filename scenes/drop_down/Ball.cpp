@@ -175,8 +175,11 @@ DropDownBall& BuildBall(float startY) {
 
     auto& animator = object.AddComponent<Animator>();
     ball.m_animator = animator;
+    // A bounce never cuts the stun short: the stun's end is what frees the ball.
     animator.graph.State("Idle");
-    animator.graph.OneShot(ANIMATION_Bounce, BounceClip(), "Idle");
+    animator.graph.State(BounceClip());
+    animator.graph.Transition("Idle", ANIMATION_Bounce).On(ANIMATION_Bounce).Fade(0.03f);
+    animator.graph.Transition(ANIMATION_Bounce, "Idle");
     animator.graph.OneShot(ANIMATION_Damage, DamageClip(), "Idle");
     animator.OnClipEvent(EVENT_DamageAnimComplete).AddListener(ball, &DropDownBall::DamageAnimComplete);
     return ball;
