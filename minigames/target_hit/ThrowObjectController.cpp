@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/framework/AudienceMasterController.h"
+#include "minigames/target_hit/Auxiliary.h"
 #include "minigames/target_hit/GameController.h"
 #include "minigames/target_hit/GameModel.h"
 #include "minigames/target_hit/TargetHitMinigameInstance.h"
@@ -76,6 +77,9 @@ void ThrowObjectController::Miss() {
     IHaptics::Current().Play(HapticPulse::Failure);
     if (const Ref<Camera> camera = Camera::Main())
         Tweens::ShakePosition(camera->Object(), 0.5f, {1.1f, 1.1f, 0}, 10, 90, true);
+    // A developer's panel could let misses pass; none is ever registered, so each one counts.
+    const Ref<DebugMenu> debug = DebugMenu::instance();
+    if (debug && debug->Enabled() && debug->Immortal()) return;
     if (game) game->OnMiss();
 }
 
