@@ -8,6 +8,7 @@
 #include "lobby/devtools/DebugMenu.h"
 #include "scenes/boot/BootScenes.h"
 #include "scenes/boot/LobbyStartScenes.h"
+#include "scenes/city_smash/CitySmashScene.h"
 #include "scenes/drop_down/DropDownScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/runner/RunnerScene.h"
@@ -41,6 +42,7 @@ std::vector<SceneEntry> HomeScenes() {
         {SceneNames::TrayGameSceneName, TrayGame::BuildScene, TrayGame::RegisterResources},
         {SceneNames::TargetHitSceneName, TargetHit::BuildScene, TargetHit::RegisterResources},
         {SceneNames::DropDownSceneName, DropDown::BuildScene, DropDown::RegisterResources},
+        {SceneNames::CitySmashSceneName, CitySmash::BuildScene, CitySmash::RegisterResources},
     };
 }
 }  // namespace

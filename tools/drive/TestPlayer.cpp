@@ -1,5 +1,6 @@
 #include "tools/drive/TestPlayer.h"
 
+#include "tools/drive/players/CitySmashPlayer.h"
 #include "tools/drive/players/DropDownPlayer.h"
 #include "tools/drive/players/RunnerPlayer.h"
 #include "tools/drive/players/TargetHitPlayer.h"
@@ -10,5 +11,6 @@ std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "TrayGame") return std::make_unique<TrayGame::TrayPlayer>();
     if (scene == "TargetHit") return std::make_unique<TargetHit::TargetHitPlayer>();
     if (scene == "DropDown") return std::make_unique<DropDown::DropDownPlayer>();
+    if (scene == "CitySmash") return std::make_unique<CitySmash::CitySmashPlayer>();
     return nullptr;
 }

@@ -1,0 +1,54 @@
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/city_smash/DestroyableObjectBehaviour.h"
+#include "tests/scenes/city_smash/CitySmashPlaythrough.h"
+
+namespace CitySmash {
+
+using CitySmashPlay = CitySmashPlaythrough;
+
+TEST_F(CitySmashPlay, TestPlayerClearsThreeLevelsByTouchesAlone) {
+    Start();
+    Shot("citysmash-start");
+    driver->SetBot(true);
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_TRUE(StepUntil([&] { return Levels().LevelIndex() >= level || Status().attempts == 0; }, 150))
+            << "stuck in level " << level << ": " << Game().Buildings.size() << " buildings left";
+        ASSERT_GT(Status().attempts, 0) << "lost the run in level " << level;
+        StepSeconds(1.2);
+        Shot(fmt::format("citysmash-level-{}", level));
+    }
+    EXPECT_GE(Status().score, 3 * 4 * Game().PointsPerBlockDestroyed());
+    EXPECT_EQ(Status().state, "Active");
+}
+
+TEST_F(CitySmashPlay, FiringIntoReturningShotsLosesThreeAttemptsAndReachesTheResult) {
+    Start();
+    LoseTheRun();
+    EXPECT_TRUE(StepUntilState("Results", 10));
+    StepSeconds(1.5);
+    Shot("citysmash-result");
+    EXPECT_EQ(Events("minigame_finish").size(), 1u);
+}
+
+TEST_F(CitySmashPlay, APauseInMidFlightCostsNothingAndTheBallFliesOn) {
+    Start();
+    FireAGoodShot();
+    StepSeconds(0.15);
+    ASSERT_EQ(Game().Balls().size(), 1u);
+    const Ref<BallBehaviour> ball = Game().Balls()[0];
+    const Vec3 before = ball->Object().Position();
+    ExpectPauseCostsNothing();
+    ASSERT_TRUE(ball) << "the pause took the ball";
+    // The lifted finger speeds the last ball up on the way into the pause, as it always does.
+    StepSeconds(0.1);
+    EXPECT_GT(glm::length(ball->Object().Position() - before), 0.5f);
+    EXPECT_TRUE(StepUntil([] { return Goose().CanSpawnBalls(); }, 3));
+}
+
+TEST_F(CitySmashPlay, RunsStayFlat) {
+    Start();
+    ExpectRunsStayFlat([this] { LoseTheRun(); }, 80, 10);
+}
+
+}  // namespace CitySmash
