@@ -25,8 +25,10 @@ using namespace AnimationConsts;
 using Kind = DropDownPlatformController::m_platformType;
 
 /// The plates of each level take the next of these colours.
-const Color PlateColors[] = {Color::Hex(0x5EC8F2), Color::Hex(0xFFC94A), Color::Hex(0x8ED94F),
-                             Color::Hex(0xFF8FB8), Color::Hex(0xB59CFF), Color::Hex(0x4ED6C2)};
+const Color PlateColors[] = {Color::Hex(0x5EC8F2), Color::Hex(0x8ED94F), Color::Hex(0xFF8FB8),
+                             Color::Hex(0xB59CFF), Color::Hex(0x4ED6C2), Color::Hex(0xFF9F68)};
+/// The plates of a bonus pillar, which carry the most coins.
+const Color BonusColor = Color::Hex(0xFFFFFF);
 
 Color Darker(Color color, float amount = 0.2f) { return Lerp(color, Color::Hex(0x2A1B54), amount); }
 
@@ -276,7 +278,7 @@ std::shared_ptr<DropDownScoreTable> BuildScoreTable(const Ref<PoolableEffect>& c
     for (const Table& row : file["bonus"].Rows(0)) {
         table->bonusPillars.push_back(PillarTemplate("BonusPillar" + std::to_string(bonus),
                                                      static_cast<int>(row["platforms"].Number(2, 40)),
-                                                     typesOf(row, Gold, 100 + bonus), Orange));
+                                                     typesOf(row, BonusColor, 100 + bonus), Gold));
         ++bonus;
     }
     return table;

@@ -36,8 +36,8 @@ using MinigameCommons::MinigameManager;
 /// The ball starts over the first plate, and the camera looks down on it from the front.
 constexpr float BallStartY = -1.2f;
 constexpr float CameraAboveBall = 1.2f;
-const Vec3 CameraOffset{0, 5.2f, -11.5f};
-const Vec3 CameraLooksAt{0, -3.4f, 0};
+const Vec3 CameraOffset{0, 4.4f, -9.2f};
+const Vec3 CameraLooksAt{0, -3.2f, 0};
 
 PoolableEffect& CollectEffect() {
     SceneObject& effect = CreateTemplate("Collect");
@@ -109,7 +109,7 @@ void BuildScene() {
     game.m_scoreTable = table;
     game.m_pooler = CreateObject("Pooler").AddComponent<DropDownPooler>();
     game.m_scoreManager = CreateObject("Scoring").AddComponent<ProtoSimpleScoring>();
-    game.scoreTextTemplate = BonusTextTemplate(0.6f, {0, 1, 0}, 0.9f);
+    game.scoreTextTemplate = BonusTextTemplate(0.42f, {0, 1, 0}, 0.8f);
     SetSounds(game);
 
     DropDownBall& ball = BuildBall(BallStartY);
