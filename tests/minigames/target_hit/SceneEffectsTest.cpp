@@ -1,0 +1,87 @@
+#include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/particles/ParticleSystem.h"
+#include "minigames/target_hit/effects/SceneEffects.h"
+#include "tests/support/EngineTest.h"
+
+namespace SceneEffects {
+
+using Effects = EngineTest;
+
+TEST_F(Effects, ALightWithItsDefaultsTurnsTheFogOff) {
+    Atmosphere::Current().fog = {.enabled = true, .start = 3, .end = 9};
+    CreateObject("Light").AddComponent<BasicLight>();
+    Step();
+    EXPECT_FALSE(Atmosphere::Current().fog.enabled);
+    EXPECT_EQ(Atmosphere::Current().fog.start, 0);
+}
+
+TEST_F(Effects, AFadeInDuringAFadeOutTakesOverFromTheHighestAlpha) {
+    SceneObject& lamp = CreateObject("Lamp");
+    Model shade;
+    shade.Box(Vec3(1), Color::White);
+    auto& renderer = ShowMesh(lamp.AddChild("Shade"), shade.Build(), Material::Lit());
+    auto& fade = lamp.AddComponent<spotlight_fade>();
+    Step();
+    fade.FadeOut(1);
+    StepSeconds(0.5);
+    const float halfway = renderer.OwnMaterial().color.a;
+    EXPECT_NEAR(halfway, 0.5f, 0.05f);
+    fade.FadeIn(1);
+    Step();
+    EXPECT_GT(renderer.OwnMaterial().color.a, halfway) << "no longer fading out";
+    StepSeconds(0.6);
+    EXPECT_NEAR(renderer.OwnMaterial().color.a, 1, 1e-4f);
+    EXPECT_TRUE(renderer.Enabled());
+
+    fade.FadeOut(0.2f);
+    StepSeconds(0.5);
+    EXPECT_FALSE(renderer.Enabled()) << "a fade out ends with the renderers off";
+}
+
+TEST_F(Effects, AMarkWidensAndFadesUntilItIsRetiredBelowTheGround) {
+    auto& marks = CreateObject("Marks").AddComponent<MutableSkidmarks>();
+    marks.maxMarks = 8;
+    marks.markWidth = 0.5f;
+    marks.maxMarkWidth = 1;
+    marks.fadeSpeed = 1;
+    Step();
+    marks.skidmarks[0] = {
+        .Pos = {0, 0, 2}, .Posl = {-0.25f, 0, 2}, .Posr = {0.25f, 0, 2}, .Intensity = 255, .LastIndex = -1};
+    marks.markIndex = 1;
+
+    StepSeconds(0.25);
+    const Skidmarks::MarkSection& mark = marks.skidmarks[0];
+    EXPECT_NEAR(glm::length(mark.Posl - mark.Posr), 0.75f, 0.03f);
+    EXPECT_NEAR(mark.Intensity, 127, 8);
+    ASSERT_EQ(marks.marksMesh->vertices.size(), 32u);
+    EXPECT_EQ(marks.marksMesh->colors[2].a, mark.Intensity);
+    EXPECT_EQ(marks.marksMesh->colors[0].a, 0) << "nothing comes before it";
+
+    StepSeconds(0.5);
+    EXPECT_EQ(mark.Intensity, 0);
+    EXPECT_NEAR(mark.Posl.y, -1000, 1e-3f);
+    EXPECT_NEAR(glm::length(mark.Posl - mark.Posr), 1, 1e-3f);
+    EXPECT_EQ(marks.lastFadingSkidmarkIndex, 1);
+    EXPECT_EQ(marks.mr->mesh, marks.marksMesh);
+}
+
+TEST_F(Effects, SmokeLeftBehindStaysWhereItWasAndGoesWhenItHasFaded) {
+    SceneObject& car = CreateObject("Car");
+    const Ref<SmokeParticlesController> smoke = car.AddComponent<SmokeParticlesController>();
+    ParticleSystem& puffs = AddParticles(car, "Smoke", {.rate = 10, .lifetime = 1});
+    Step();
+    smoke->LeaveSmoke();
+    const Ref<ParticleSystem> left = puffs;
+    Step();
+    EXPECT_FALSE(left->Object().Parent());
+    EXPECT_FALSE(left->emissionEnabled);
+    StepSeconds(4.1);
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(smoke);
+}
+
+}  // namespace SceneEffects
