@@ -11,6 +11,7 @@
 #include "scenes/city_smash/CitySmashScene.h"
 #include "scenes/drop_down/DropDownScene.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "scenes/roll_jump/RollJumpScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/target_hit/TargetHitScene.h"
 #include "scenes/tray/TrayScene.h"
@@ -43,6 +44,7 @@ std::vector<SceneEntry> HomeScenes() {
         {SceneNames::TargetHitSceneName, TargetHit::BuildScene, TargetHit::RegisterResources},
         {SceneNames::DropDownSceneName, DropDown::BuildScene, DropDown::RegisterResources},
         {SceneNames::CitySmashSceneName, CitySmash::BuildScene, CitySmash::RegisterResources},
+        {SceneNames::RollJumpSceneName, RollJumpGame::BuildScene, RollJumpGame::RegisterResources},
     };
 }
 }  // namespace

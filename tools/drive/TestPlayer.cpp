@@ -2,6 +2,7 @@
 
 #include "tools/drive/players/CitySmashPlayer.h"
 #include "tools/drive/players/DropDownPlayer.h"
+#include "tools/drive/players/RollJumpPlayer.h"
 #include "tools/drive/players/RunnerPlayer.h"
 #include "tools/drive/players/TargetHitPlayer.h"
 #include "tools/drive/players/TrayPlayer.h"
@@ -12,5 +13,6 @@ std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "TargetHit") return std::make_unique<TargetHit::TargetHitPlayer>();
     if (scene == "DropDown") return std::make_unique<DropDown::DropDownPlayer>();
     if (scene == "CitySmash") return std::make_unique<CitySmash::CitySmashPlayer>();
+    if (scene == "RollJump") return std::make_unique<RollJumpGame::RollJumpPlayer>();
     return nullptr;
 }

@@ -1,0 +1,122 @@
+#include "scenes/roll_jump/Sky.h"
+
+#include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "minigames/roll_jump/CameraController.h"
+#include "minigames/roll_jump/RollJumpMinigameInstance.h"
+#include "minigames/roll_jump/Scenery.h"
+#include "scenes/BonusText.h"
+#include "scenes/art/Palette.h"
+#include "ui/widgets/FloatingText.h"
+
+using namespace Palette;
+
+namespace RollJumpGame {
+namespace {
+/// The camera looks along +z at the column from this far, a little above the follow point.
+constexpr float CameraDistance = 16;
+constexpr float CameraLift = -1;
+
+Model Tree(Color leaves) {
+    Model tree;
+    tree.Cylinder(0.18f, 1.2f, Brown, 5).On(0, 0, 0);
+    tree.Cone(0.9f, 1.8f, leaves, 6).On(0, 1, 0).Gradient(Tint(leaves));
+    tree.Cone(0.7f, 1.4f, leaves, 6).On(0, 2, 0).Gradient(Tint(leaves));
+    return tree;
+}
+
+Model Meadow() {
+    Model meadow;
+    meadow.Box({60, 6, 30}, Green).At(0, -7, 12).Top(Lime);
+    meadow.Box({2.6f, 0.1f, 30}, Sand).At(0, -3.95f, 12);
+    meadow.Add(Tree(Forest)).At(-5.5f, -4, 3).Repeat(2, {-3.2f, 0, 5});
+    meadow.Add(Tree(Green)).At(5.2f, -4, 4).Repeat(2, {3.6f, 0, 4});
+    // A fence along the front.
+    meadow.Box({0.15f, 0.8f, 0.15f}, White).On(-6, -4, -1).Repeat(13, {1, 0, 0});
+    meadow.Box({12.2f, 0.12f, 0.08f}, White).At(0, -3.5f, -1).Repeat(2, {0, 0.3f, 0});
+    // Flowers.
+    meadow.Sphere(0.12f, Yellow, 4).At(-4, -3.9f, 0.5f).Repeat(4, {2.6f, 0, 0.4f});
+    meadow.Sphere(0.12f, Pink, 4).At(-3, -3.9f, 1.6f).Repeat(4, {2.2f, 0, -0.3f});
+    return meadow;
+}
+
+Model Hills() {
+    Model hills;
+    hills.Sphere(16, Lime, 10).Scale(1.4f, 0.6f, 1).At(-18, -8, 40);
+    hills.Sphere(14, Green, 10).Scale(1.5f, 0.7f, 1).At(14, -9, 46);
+    hills.Sphere(20, Forest, 10).Scale(1.5f, 0.6f, 1).At(0, -12, 60);
+    return hills;
+}
+
+Model Sun() {
+    Model sun;
+    sun.Disc(2.2f, Gold, 20).Turn(-90, 0, 0).Gradient(Yellow);
+    sun.Disc(0.5f, Orange, 3).Turn(-90, 0, 0).At(2.8f, 0, 0.1f).Around(12, Axis::Forward);
+    return sun;
+}
+}  // namespace
+
+CameraController& BuildCameraRig() {
+    SceneObject& root = CreateObject("CameraRig", {0, 1, 0});
+    auto& rig = root.AddComponent<CameraController>();
+    rig.followRoot = root;
+    rig.zoomRoot = root.AddChild("Zoom");
+    rig.scoreThreshold = 0;
+    rig.shakeForce = {0.12f, 0.2f, 0};
+    rig.longShakeForce = {0.3f, 0.45f, 0};
+    rig.longShakeEndingForce = {0.15f, 0.25f, 0};
+    rig.gameoverShakeForce = {0.5f, 0.5f, 0};
+
+    Camera& camera = CreateMainCamera({0, 1 + CameraLift, -CameraDistance}, {0, 1 + CameraLift, 0}, 60);
+    camera.Object().SetParent(rig.zoomRoot);
+    camera.farClipPlane = 120;
+    camera.background = Camera::Background::Color;
+    auto& sky = camera.Object().AddComponent<RollJumpBGColorOverHeight>();
+    sky.startColor = Sky;
+    sky.finalColor = Night;
+    sky.startHeight = 10;
+    sky.finalHeight = 900;
+
+    rig.textVFXOrigin = root.AddChild("TextOrigin", {0, 4, 0});
+    FloatingText& combo = BonusTextTemplate(0.8f, {0, 0.8f, 0}, 1.4f);
+    combo.GetComponent<Text>()->SetText("Rocket combo!");
+    rig.textVFXs = {combo.Object()};
+    rig.fallVFX = AddParticles(root, "Feathers",
+                               {.loop = false,
+                                .playOnEnable = false,
+                                .burst = 18,
+                                .shape = EmitterShape::Box({8, 1, 1}),
+                                .lifetime = {1, 1.6f},
+                                .speed = {1, 3},
+                                .size = {0.2f, 0.35f},
+                                .spin = {90, 240},
+                                .colors = {Yellow, Gold, White},
+                                .gravity = 2,
+                                .drag = 1,
+                                .look = ParticleLook::Confetti},
+                               {0, -4, 0});
+
+    Atmosphere& air = Atmosphere::Current();
+    air.fog = {.enabled = false};
+    return rig;
+}
+
+void BuildScenery(RollJumpMinigameInstance& game) {
+    SceneObject& meadow = CreateObject("Meadow");
+    AddModel(meadow, "Ground", Meadow());
+    SceneObject& far = CreateObject("Hills");
+    AddModel(far, "Hills", Hills());
+    far.AddComponent<RollJumpFollowCameraDamp>().damp = 0.6f;
+
+    // The sun stays low until the climb begins, and from then on rides along with the camera.
+    SceneObject& sun = CreateObject("Sun", {-3.5f, 14, 30});
+    AddModel(sun, "Disc", Sun());
+    game.gradientToSpace = sun;
+}
+
+}  // namespace RollJumpGame

@@ -1,0 +1,132 @@
+#include "tests/scenes/roll_jump/RollJumpPlaythrough.h"
+
+namespace RollJumpGame {
+namespace {
+using testing::HasSubstr;
+using testing::Not;
+
+/// The height of the fiftieth balloon of the column.
+constexpr float FiftiethBalloon = PlatformGenerator::PLATFORM_START_HEIGHT + 49 * 5;
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+using RollJumpPlay = RollJumpPlaythrough;
+
+TEST_F(RollJumpPlay, TestPlayerClimbsPastFiftyBalloonsAndRidesARocket) {
+    Start();
+    driver->SetBot(true);
+    int rockets = 0;
+    bool wasInRocket = false;
+    float nextShot = 20;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Ball().IsInLongJump() && !std::exchange(wasInRocket, true)) ++rockets;
+            if (!Ball().IsInLongJump()) wasInRocket = false;
+            if (Height() >= nextShot) {
+                Shot(fmt::format("rolljump-{:03.0f}", nextShot));
+                nextShot += 60;
+            }
+            return Height() > FiftiethBalloon + 2 || Status().attempts < 3;
+        },
+        240))
+        << "stopped at " << Height();
+    EXPECT_EQ(Status().attempts, 3);
+    EXPECT_GE(rockets, 1);
+    EXPECT_GE(Game().curScore, 2 * 50);
+    EXPECT_GE(Status().score, Game().curScore);
+    // Balloons left far below are gone, so the column never grows long.
+    EXPECT_LE(FindComponents<PlatformController>().size(), 12u);
+}
+
+TEST_F(RollJumpPlay, SteeringOffTheBalloonsLosesThreeAttemptsAndReachesTheResult) {
+    Start();
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ASSERT_TRUE(StepUntil([] { return Status().attempts == 2; }, 20));
+    const std::string sounds = Report()["sounds"].dump();
+    // The attempt and the miss itself each play the miss sound.
+    EXPECT_EQ(Count(sounds, "rolljump_misc_missed"), 2) << sounds;
+    Shot("rolljump-miss");
+    ASSERT_TRUE(StepUntilState("Results", 40));
+    EXPECT_EQ(Status().attempts, 0);
+    EXPECT_TRUE(Game().AttemptsOver());
+}
+
+TEST_F(RollJumpPlay, AMissPutsTheBallBackAfterASecondOnTheLaunchBalloons) {
+    Start();
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return Game().curScore >= 6; }, 30));
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ASSERT_TRUE(StepUntil([] { return Game().isGameOver; }, 15));
+    ASSERT_TRUE(Game().IsRespawning());
+    LetGo();
+    StepSeconds(0.9);
+    EXPECT_EQ(Ball().State(), BallStates::Dead);
+    StepSeconds(0.2);
+    // Low down the column is rebuilt from the bottom and the camera glides home.
+    EXPECT_EQ(Ball().State(), BallStates::Respawning);
+    EXPECT_EQ(Height(), 0);
+    ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Alive; }, 5));
+    EXPECT_EQ(RigHeight(), 0);
+    EXPECT_EQ(Generator().Instances().front()->Position().y, PlatformGenerator::PLATFORM_START_HEIGHT);
+    EXPECT_EQ(Status().attempts, 2);
+    StepSeconds(3);
+    EXPECT_EQ(Status().attempts, 2) << "the launch balloons catch an untouched ball";
+}
+
+TEST_F(RollJumpPlay, AMissHighUpRespawnsAtABalloonWithTheRocket) {
+    Start();
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return RigHeight() > 60 && !Ball().IsInLongJump(); }, 90));
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Respawning; }, 15));
+    const float rig = RigHeight();
+    EXPECT_GT(Height(), 5);
+    EXPECT_EQ(Height(), Game().spawnPosition);
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Alive; }, 5));
+    EXPECT_TRUE(Ball().IsInLongJump());
+    EXPECT_NEAR(RigHeight(), rig, 0.5);
+    EXPECT_TRUE(StepUntil([rig] { return RigHeight() > rig + 40; }, 30));
+    EXPECT_EQ(Status().attempts, 2);
+}
+
+TEST_F(RollJumpPlay, AHighMissWithNoBalloonAboveRespawnsWhereTheCameraLooks) {
+    Start();
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return RigHeight() > 60 && !Ball().IsInLongJump(); }, 90));
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ASSERT_TRUE(StepUntil([] { return Game().isGameOver; }, 15));
+    for (const Ref<PlatformController>& balloon : FindComponents<PlatformController>()) {
+        if (balloon->score > 0) balloon->Object().SetActive(false);
+    }
+    ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Respawning; }, 3));
+    EXPECT_NEAR(Height(), RigHeight(), 0.01);
+}
+
+TEST_F(RollJumpPlay, APauseInMidFlightCostsNoAttemptAndPlayGoesOn) {
+    Start();
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return Game().curScore >= 20 && Ball().Velocity().y > 4; }, 60));
+    driver->SetBot(false);
+    const float height = Height();
+    ExpectPauseCostsNothing();
+    EXPECT_NEAR(Height(), height, 0.5);
+    EXPECT_TRUE(Ball().Velocity().y > 0) << "the flight goes on upward";
+    driver->SetBot(true);
+    const int score = Game().curScore;
+    EXPECT_TRUE(StepUntil([score] { return Game().curScore >= score + 10; }, 20));
+    EXPECT_EQ(Status().attempts, 3);
+}
+
+TEST_F(RollJumpPlay, RunAfterRunLeavesNothingBehind) {
+    Start();
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ExpectRunsStayFlat([this] { ASSERT_TRUE(StepUntilState("Results", 60)); }, 40, 10);
+}
+
+}  // namespace
+}  // namespace RollJumpGame
