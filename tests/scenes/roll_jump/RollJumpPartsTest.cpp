@@ -1,0 +1,113 @@
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "platform/tilt/StandInTilt.h"
+#include "tests/scenes/roll_jump/RollJumpPlaythrough.h"
+
+namespace RollJumpGame {
+namespace {
+
+class RollJumpParts : public RollJumpPlaythrough {
+protected:
+    static std::vector<float> ColumnHeights() {
+        std::vector<float> heights;
+        for (const Ref<PlatformController>& balloon : FindComponents<PlatformController>()) {
+            if (balloon->score > 0) heights.push_back(balloon->Object().Position().y);
+        }
+        std::ranges::sort(heights);
+        return heights;
+    }
+
+    /// World x of a point across the screen, where the ball flies.
+    static float ScreenX(float across) {
+        const Camera& camera = *Camera::Main();
+        return camera.ViewportToWorldPoint({across, 0, -camera.Object().Position().z}).x;
+    }
+};
+
+TEST_F(RollJumpParts, TheColumnStartsWithFiveBalloonsAndGrowsOnlyAsTheBallClimbs) {
+    Start();
+    EXPECT_THAT(ColumnHeights(), testing::ElementsAre(3, 8, 13, 18, 23));
+    EXPECT_EQ(Generator().CurSpawnOrigin().y, 28);
+    ASSERT_TRUE(StepUntil([] { return Height() > 3.1f; }, 3));
+    Step(1);
+    EXPECT_EQ(ColumnHeights().back(), 28);
+}
+
+TEST_F(RollJumpParts, ABounceFromTheLaunchBalloonsRisesByTheSquareOfItsSpeedOverTwiceGravity) {
+    Start();
+    float from = 0, apex = 0;
+    // From the last height before the bounce, and less half a frame of rise, which the steps cut off.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Ball().Velocity().y > 10) return true;
+            from = Height();
+            return false;
+        },
+        3));
+    ASSERT_TRUE(StepUntil([&] { return (apex = std::max(apex, Height())), Ball().Velocity().y < 0; }, 3));
+    const float force = Ball().bounceForce, gravity = -Ball().gravity.y;
+    EXPECT_NEAR(apex - from, force * force / (2 * gravity) - force / 120, 0.1f);
+}
+
+TEST_F(RollJumpParts, ABalloonScoresOnceDoubleInItsMiddleAsksForBalloonsOnceAndBurstsOnItsLastBounce) {
+    Start();
+    Tap("Pause");
+    PlatformController& balloon =
+        Instantiate(*Generator().platforms[0].balloonTemplate->GetComponent<PlatformController>(),
+                    Ball().Object().Position(), NoRotation);
+    balloon.bounceAllowance = 3;
+    balloon.burstable = true;
+    balloon.collideFromBottom = true;
+    balloon.spawnPlatformsCount = 3;
+    balloon.SetBallReference(Ball());
+    balloon.SetMinigameInstanceReference(Game());
+    Step(1);
+    // Low enough for the generator to place at once.
+    Ball().Object().SetPosition({balloon.Object().Position().x, Generator().CurSpawnOrigin().y, 0});
+    balloon.Object().SetPosition(Ball().Object().Position());
+
+    Collider& ball = *Ball().GetComponent<Collider>();
+    const int score = Game().curScore, placed = Generator().PlatformsCount();
+    balloon.CheckCollision(ball);
+    EXPECT_EQ(Game().curScore, score + 2 * balloon.score);
+    EXPECT_TRUE(*PlatformController::isScoreMultiplied);
+    EXPECT_EQ(Generator().PlatformsCount(), placed + 3);
+
+    balloon.CheckCollision(ball);
+    EXPECT_TRUE(balloon._collider->Enabled());
+    balloon.CheckCollision(ball);
+    EXPECT_FALSE(balloon._collider->Enabled());
+    EXPECT_EQ(Game().curScore, score + 2 * balloon.score);
+    EXPECT_EQ(Generator().PlatformsCount(), placed + 3);
+    EXPECT_THAT(Report()["sounds"].dump(), testing::HasSubstr("rolljump_bounce_burstBounce"));
+}
+
+TEST_F(RollJumpParts, ADragPastTheEdgeShiftsItsAnchorSoThatTheSameFingerGivesTheMargin) {
+    Start();
+    driver->finger.Press({0.5f, 0.3f});
+    for (const float x : {0.95f, 0.94f, 0.95f}) driver->finger.Move({x, 0.3f});
+    Step(6);
+    EXPECT_NEAR(Ball().TargetPosition().x, ScreenX(0.95f), 0.01);
+    driver->finger.Move({0.5f, 0.3f});
+    Step(2);
+    EXPECT_NEAR(Ball().TargetPosition().x, ScreenX(0.95f - 0.45f * 1.2f), 0.01);
+}
+
+TEST_F(RollJumpParts, TiltSteersWhenSwitchedOnWithinItsBounds) {
+    Start();
+    auto tilt = std::make_shared<StandInTilt>();
+    ITilt::Install(tilt);
+    Ball().useHyroscope = true;
+    Ball().hyroscopeSensitive = 16;
+    tilt->acceleration.x = 1;
+    StepSeconds(0.125);
+    EXPECT_NEAR(Ball().TargetPosition().x, 2, 0.3);
+    StepSeconds(0.25);
+    EXPECT_EQ(Ball().TargetPosition().x, 4);
+    tilt->acceleration.x = -1;
+    StepSeconds(0.75);
+    EXPECT_EQ(Ball().TargetPosition().x, -4);
+}
+
+}  // namespace
+}  // namespace RollJumpGame
