@@ -119,7 +119,7 @@ AnimatorGraph PinataGraph() {
 PinataMascotController& AddMascot(SceneObject& roof, const CityEffects& effects, int seed) {
     SceneObject& object = roof.AddChild("Mascot");
     SceneObject& figure = object.AddChild("Figure");
-    AddModel(figure, "Pinata", Pinata(seed));
+    AddModel(figure, "Pinata", Pinata(seed)).SetLocalScale(1.35f);
     auto& mascot = object.AddComponent<PinataMascotController>();
     Animator& animator = object.AddComponent<Animator>();
     animator.graph = PinataGraph();
@@ -143,7 +143,7 @@ struct Plot {
     Vec3 position;
     int floors;
     bool mascot = false;
-    Vec2 size{1.6f, 1.4f};
+    Vec2 size{1.9f, 1.6f};
 };
 
 DestroyableObjectBehaviour& AddBuilding(SceneObject& block, const Plot& plot, const CityEffects& effects, int seed) {

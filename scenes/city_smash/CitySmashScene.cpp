@@ -28,7 +28,7 @@ namespace {
 using enum LevelManager::DifficultyLevel;
 
 Camera& BuildCamera() {
-    Camera& camera = CreateMainCamera({0, 21, -8}, {0, 0, 9.6f}, 56);
+    Camera& camera = CreateMainCamera({0, 17.5f, -4.5f}, {0, 0, 10.6f}, 61);
     camera.farClipPlane = 90;
     Atmosphere& air = Atmosphere::Current();
     air.fog = {.enabled = true, .color = air.sky.bottom, .start = 45, .end = 85};
