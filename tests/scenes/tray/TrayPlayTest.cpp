@@ -81,6 +81,22 @@ TEST_F(TrayPlay, TheRulesAndTheCountdownKeepTimeGoing) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(TrayPlay, TheTotalScoreIsForgottenOnlyAtTheFirstTrayOfAProgramStart) {
+    const auto total = [this] { return Report()["stored"].value("TrayGame_total_score", Json()); };
+    Start();
+    StepSeconds(2);
+    for (int attempt = 0; attempt < 3; ++attempt) Player().RemovePlayerItem(Item(0));
+    ASSERT_TRUE(StepUntilState("Results", 2));
+    const Json first = total();
+    ASSERT_FALSE(first.is_null());
+    PlayAgain();
+    EXPECT_EQ(total(), first);
+
+    Launch("TrayGame");
+    EXPECT_TRUE(total().is_null());
+    EXPECT_TRUE(Report()["stored"].contains("TrayGameShowGameRulesCount"));  // The rest was kept.
+}
+
 TEST_F(TrayPlay, RunsStayFlat) {
     Start();
     const auto crashThrice = [] {
