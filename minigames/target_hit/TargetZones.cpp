@@ -1,5 +1,6 @@
 #include "minigames/target_hit/TargetZones.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -89,7 +90,10 @@ void CollisionCoordinator::OnPhysicsStep() {
 
 // The flipper.
 
-void Flipping::OnStart() { instance = this; }
+void Flipping::OnStart() {
+    instance = this;
+    if (_flipClip) _clipLength = _flipClip->length;
+}
 
 void Flipping::PrepareForFlip() {
     isFlipPreparing = true;

@@ -9,6 +9,7 @@
 
 class Animator;
 class ParticleSystem;
+struct AnimationClip;
 
 namespace TargetHit {
 
@@ -76,7 +77,8 @@ public:
     Ref<Animator> _umbrellaAnimator, _gooseAnimator;
     bool isFlipPreparing = false;  ///< A flip is due once every knife has stuck.
     bool isFlipping = false;
-    float _clipLength = 1;  ///< Seconds of the umbrella's flip.
+    std::shared_ptr<AnimationClip> _flipClip;  ///< The umbrella's flip.
+    float _clipLength = 1;                     ///< Its seconds.
 
     bool IsFlipping() const { return isFlipping; }
     void PrepareForFlip();

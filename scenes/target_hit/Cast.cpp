@@ -62,7 +62,7 @@ Model CanopyModel() {
     return canopy;
 }
 
-Animator& AnimateUmbrella(SceneObject& umbrella) {
+Animator& AnimateUmbrella(SceneObject& umbrella, Flipping& flipper) {
     auto& animator = umbrella.AddComponent<Animator>();
     animator.graph.State("Spin");
     // Over onto its back, a moment upside down to shed the knives, and on round to the right way up.
@@ -73,6 +73,7 @@ Animator& AnimateUmbrella(SceneObject& umbrella) {
                                          {1, {0, 0, 360}, Ease::InOutQuad}})
                           .Move("Flip", {{0, Vec3(0)}, {0.3f, {0, 0.8f, 0}}, {0.55f, {0, 0.8f, 0}}, {1, Vec3(0)}});
     animator.graph.OneShot("Flip", flip, "Spin");
+    flipper._flipClip = flip;
     return animator;
 }
 
@@ -213,9 +214,8 @@ Carrier BuildCarrier() {
     SceneObject& umbrella = root.AddChild("Umbrella", {0, UmbrellaHeight, 0});
     umbrella.AddComponent<CollisionCoordinator>();
     auto& flipper = umbrella.AddComponent<Flipping>();
-    flipper._umbrellaAnimator = AnimateUmbrella(umbrella);
+    flipper._umbrellaAnimator = AnimateUmbrella(umbrella, flipper);
     flipper._gooseAnimator = walker;
-    flipper._clipLength = FlipSeconds;
     SceneObject& spin = umbrella.AddChild("Flip").AddChild("Spin");
     flipper.rotateRoot = spin;
     AddModel(spin, "Canopy", CanopyModel());

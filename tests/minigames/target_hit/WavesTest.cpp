@@ -87,4 +87,17 @@ TEST_F(WaveOrder, KnivesComeAfterOneDelayThenTwiceADrawAndNoSpecialOneAmongTheFi
     }
 }
 
+TEST_F(WaveOrder, AKnifeReachesItsAimPointAfterItsFlightTime) {
+    Open();
+    // Nothing for it to meet on the way.
+    model->Parts()[0]->Object().Parent()->Parent()->SetActive(false);
+    thrower->currentWave->fallRange = {0.5f, 0.5f};
+    game->OnPlay();
+    ASSERT_TRUE(StepUntil([&] { return !thrower->ThrowedList().empty(); }, 2));
+    const Ref<ThrowObjectController> knife = thrower->ThrowedList().front();
+    EXPECT_GT(glm::length(knife->Object().Position() - Vec3(0, RingHeight, 0)), 10);
+    StepSeconds(1.5);
+    EXPECT_LT(glm::length(knife->Object().Position() - Vec3(0, RingHeight, 0)), 0.2f);
+}
+
 }  // namespace TargetHit

@@ -8,7 +8,13 @@ using TargetHitPlay = TargetHitPlaythrough;
 TEST_F(TargetHitPlay, TestPlayerCatchesFiveWavesByTouchesAlone) {
     Start();
     driver->SetBot(true);
-    ASSERT_TRUE(StepUntilFlips(5, 120)) << ToJsonText(Report());
+    const auto flipped = [this](int flip) {
+        if (flip != 2) return;
+        // The umbrella upside down, shedding its knives.
+        StepSeconds(0.9);
+        Shot("target_hit_flip");
+    };
+    ASSERT_TRUE(StepUntilFlips(5, 120, flipped)) << ToJsonText(Report());
     EXPECT_EQ(Status().attempts, 3);
     EXPECT_EQ(Model().ActiveParts(), 3);
     // Each wave is three knives or more, and the bullseye is worth five.
@@ -35,6 +41,13 @@ TEST_F(TargetHitPlay, DodgingEveryKnifeBreaksTheRingsAndEndsTheRunOnce) {
     StepSeconds(2);
     EXPECT_EQ(Events("minigame_finish").size(), 1u);
     Shot("target_hit_lost");
+
+    // The next run starts with every ring, and knives fly again.
+    PlayAgain();
+    WaitForPlay();
+    EXPECT_FALSE(*GameController::isGameOver);
+    EXPECT_EQ(Model().ActiveParts(), 3);
+    EXPECT_TRUE(StepUntil([] { return bool(FlyingKnife()); }, 5));
 }
 
 TEST_F(TargetHitPlay, PauseInMidFlightCostsNothingAndTheKnifeFliesOn) {

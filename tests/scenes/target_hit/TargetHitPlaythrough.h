@@ -30,12 +30,14 @@ protected:
     }
 
     /// Steps until that many flips have begun, and says whether they came within so many seconds.
-    [[nodiscard]] bool StepUntilFlips(int count, double maxSeconds) {
+    /// `onFlip` hears of each, as it begins.
+    [[nodiscard]] bool StepUntilFlips(int count, double maxSeconds, const std::function<void(int)>& onFlip = {}) {
         int flips = 0;
         bool wasFlipping = false;
         return StepUntil(
             [&] {
                 const bool flipping = Flipper().IsFlipping();
+                if (flipping && !wasFlipping && onFlip) onFlip(flips + 1);
                 flips += flipping && !wasFlipping;
                 wasFlipping = flipping;
                 return flips >= count;
