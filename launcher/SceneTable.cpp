@@ -10,6 +10,7 @@
 #include "scenes/boot/LobbyStartScenes.h"
 #include "scenes/city_smash/CitySmashScene.h"
 #include "scenes/drop_down/DropDownScene.h"
+#include "scenes/dunk/DunkScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/roll_jump/RollJumpScene.h"
 #include "scenes/runner/RunnerScene.h"
@@ -45,6 +46,7 @@ std::vector<SceneEntry> HomeScenes() {
         {SceneNames::DropDownSceneName, DropDown::BuildScene, DropDown::RegisterResources},
         {SceneNames::CitySmashSceneName, CitySmash::BuildScene, CitySmash::RegisterResources},
         {SceneNames::RollJumpSceneName, RollJumpGame::BuildScene, RollJumpGame::RegisterResources},
+        {SceneNames::DunkMasterSceneName, Dunk::BuildScene, Dunk::RegisterResources},
     };
 }
 }  // namespace

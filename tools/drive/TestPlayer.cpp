@@ -2,6 +2,7 @@
 
 #include "tools/drive/players/CitySmashPlayer.h"
 #include "tools/drive/players/DropDownPlayer.h"
+#include "tools/drive/players/DunkPlayer.h"
 #include "tools/drive/players/RollJumpPlayer.h"
 #include "tools/drive/players/RunnerPlayer.h"
 #include "tools/drive/players/TargetHitPlayer.h"
@@ -14,5 +15,6 @@ std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "DropDown") return std::make_unique<DropDown::DropDownPlayer>();
     if (scene == "CitySmash") return std::make_unique<CitySmash::CitySmashPlayer>();
     if (scene == "RollJump") return std::make_unique<RollJumpGame::RollJumpPlayer>();
+    if (scene == "DunkMaster") return std::make_unique<Dunk::DunkPlayer>();
     return nullptr;
 }
