@@ -97,6 +97,23 @@ TEST_F(TrayPlay, TheTotalScoreIsForgottenOnlyAtTheFirstTrayOfAProgramStart) {
     EXPECT_TRUE(Report()["stored"].contains("TrayGameShowGameRulesCount"));  // The rest was kept.
 }
 
+TEST_F(TrayPlay, AContinueRestoresTheAttemptsUnreportedAndHoldsThePlayerUntilPlay) {
+    StartSliding();
+    Player().RemovePlayerItem(Item(0));
+    ASSERT_EQ(Events("traygame_chunk_fail").size(), 1u);
+    Game().OnContinueGameAccepted();
+    EXPECT_EQ(Game().AttemptsLeft().Value(), 3);
+    EXPECT_TRUE(Player().IsPaused.Value());
+    const float x = Player().PositionX();
+    StepSeconds(1);
+    EXPECT_EQ(Player().PositionX(), x);
+    WaitForPlay();
+    Step(2);
+    EXPECT_FALSE(Player().IsPaused.Value());
+    EXPECT_GT(Player().PositionX(), x);
+    EXPECT_EQ(Events("traygame_chunk_fail").size(), 1u);
+}
+
 TEST_F(TrayPlay, RunsStayFlat) {
     Start();
     const auto crashThrice = [] {
