@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
@@ -120,6 +121,18 @@ TEST_F(Hits, AKnifeThatFallsPastTheLastRingEndsTheGameBeforeTheMissIsCounted) {
     EXPECT_TRUE(knife->isKilled);
     EXPECT_TRUE(*GameController::isGameOver);
     EXPECT_EQ(model->ActiveParts(), 0) << "the miss was still handled";
+}
+
+TEST_F(Hits, OverlappingShakesOfTwoMissesLeaveTheCameraWhereItWas) {
+    Open();
+    const Vec3 camera = model->GetCamera()->Object().Position();
+    const Ref<ThrowObjectController> first = Drop(7);
+    StepSeconds(0.2);
+    const Ref<ThrowObjectController> second = Drop(-7);
+    ASSERT_TRUE(StepUntil([&] { return model->ActiveParts() == 1; }, 5));
+    EXPECT_GT(glm::length(model->GetCamera()->Object().Position() - camera), 0.01f) << "it shakes";
+    StepSeconds(1);
+    EXPECT_LT(glm::length(model->GetCamera()->Object().Position() - camera), 1e-4f);
 }
 
 TEST_F(Hits, DraggingAcrossTheScreenMovesTheTargetAlongItsRailAndNoFurther) {
