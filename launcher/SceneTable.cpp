@@ -16,6 +16,7 @@
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/target_hit/TargetHitScene.h"
 #include "scenes/tray/TrayScene.h"
+#include "scenes/trommel/TrommelScene.h"
 #include "ui/widgets/SpritesProvider.h"
 
 namespace {
@@ -47,6 +48,7 @@ std::vector<SceneEntry> HomeScenes() {
         {SceneNames::CitySmashSceneName, CitySmash::BuildScene, CitySmash::RegisterResources},
         {SceneNames::RollJumpSceneName, RollJumpGame::BuildScene, RollJumpGame::RegisterResources},
         {SceneNames::DunkMasterSceneName, Dunk::BuildScene, Dunk::RegisterResources},
+        {SceneNames::TrommelGameSceneName, TrommelGame::BuildScene, TrommelGame::RegisterResources},
     };
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tools/drive/players/RunnerPlayer.h"
 #include "tools/drive/players/TargetHitPlayer.h"
 #include "tools/drive/players/TrayPlayer.h"
+#include "tools/drive/players/TrommelPlayer.h"
 
 std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "Zavrik") return std::make_unique<Zavrik::RunnerPlayer>();
@@ -16,5 +17,6 @@ std::unique_ptr<TestPlayer> MakeTestPlayer(const std::string& scene) {
     if (scene == "CitySmash") return std::make_unique<CitySmash::CitySmashPlayer>();
     if (scene == "RollJump") return std::make_unique<RollJumpGame::RollJumpPlayer>();
     if (scene == "DunkMaster") return std::make_unique<Dunk::DunkPlayer>();
+    if (scene == "TrommelGame") return std::make_unique<TrommelGame::TrommelPlayer>();
     return nullptr;
 }

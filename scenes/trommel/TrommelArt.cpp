@@ -1,0 +1,211 @@
+#include "scenes/trommel/TrommelArt.h"
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "minigames/trommel/drum/Drum.h"
+#include "minigames/trommel/nozzle/JetParticleBased.h"
+#include "minigames/trommel/stones/StoneBase.h"
+#include "minigames/trommel/stones/StoneViews.h"
+#include "scenes/Colliders.h"
+#include "scenes/art/Effects.h"
+#include "scenes/art/Palette.h"
+
+using namespace Palette;
+
+namespace TrommelGame {
+
+namespace {
+/// Enough to hold a stone to the pace of its path: the pull gives at most one unit a second in each step.
+constexpr float StoneDrag = 5;
+
+struct StoneLook {
+    Color hull, core;
+    float radius;
+    int pieces;
+};
+
+StoneLook LookOf(StoneKind kind) {
+    switch (kind) {
+        case StoneKind::Red: return {Red, Gold, StoneRadius, 8};
+        case StoneKind::Boss: return {Plum, Gold, 2, 12};
+        case StoneKind::Bomb: return {Charcoal, Orange, StoneRadius, 6};
+        default: return {Steel, Peach, StoneRadius, 8};
+    }
+}
+
+/// Hull pieces round a core: they fly off as the stone wears, and the core bursts at the end.
+void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed) {
+    SceneObject& viewObject = stone.AddChild("View");
+    auto& view = viewObject.AddComponent<StoneDebrisView>();
+    view.solidityOverTime = Curve::Linear(1, 0);
+    view.destructionForce = 6;
+
+    Model core;
+    core.Sphere(look.radius * 0.62f, look.core, 6).Rough(0.12f, seed);
+    AddModel(viewObject, "Core", core);
+
+    SceneObject& hull = viewObject.AddChild("Hull");
+    view.hullRoot = hull;
+    for (int i = 0; i < look.pieces; ++i) {
+        const Vec3 towards = Normalized(Vec3(std::sin(i * 2.4f), std::cos(i * 1.7f + seed), std::sin(i * 0.9f + 1)));
+        Model chunk;
+        chunk.Box(Vec3(look.radius * 0.9f), look.hull, 0.1f).Rough(0.18f, seed + i);
+        AddModel(hull, "Piece", chunk, towards * look.radius * 0.45f).SetLocalRotation(LookRotation(towards));
+    }
+
+    SceneObject& crumbs = viewObject.AddChild("Crumbs");
+    view.deathDebrisRoot = crumbs;
+    for (int i = 0; i < 5; ++i) {
+        Model crumb;
+        crumb.Box(Vec3(look.radius * 0.35f), i % 2 ? look.core : look.hull).Rough(0.1f, i);
+        SceneObject& piece = AddModel(crumbs, "Crumb", crumb, Random::OnUnitSphere() * look.radius * 0.3f);
+        piece.SetLayer(DebrisLayer);
+        auto& body = piece.AddComponent<PhysicsBody>();
+        body.useGravity = true;
+        body.drag = 1;
+        AddSphereCollider(piece, look.radius * 0.18f);
+        piece.SetActive(false);
+    }
+}
+
+template <class Kind>
+Kind& AddStone(SceneObject& stone) {
+    return stone.AddComponent<Kind>();
+}
+
+StoneBase& AddKind(SceneObject& stone, StoneKind kind) {
+    switch (kind) {
+        case StoneKind::Red: {
+            auto& red = AddStone<StoneCommon>(stone);
+            red.canFailGame = true;
+            red.scoreAmount = 2;
+            return red;
+        }
+        case StoneKind::Boss: {
+            auto& boss = AddStone<StoneBossCommon>(stone);
+            boss.healthMax = 300;
+            boss.scoresAmount = 4;
+            boss.randomBreakSound = true;
+            return boss;
+        }
+        case StoneKind::Bomb: {
+            auto& bomb = AddStone<StoneBomb>(stone);
+            bomb.healthMax = 60;
+            return bomb;
+        }
+        default: return AddStone<StoneCommon>(stone);
+    }
+}
+
+Model NozzleHub() {
+    Model hub;
+    hub.Cylinder(0.7f, 1.2f, Slate, 10).Turn(90, 0, 0);
+    hub.Cylinder(0.4f, 1.4f, Gold, 8).Turn(90, 0, 0);
+    return hub;
+}
+
+/// From the hub down to the jets, which sit where the stones roll.
+Model NozzleArm(float x) {
+    Model arm;
+    arm.Rod({0, 0, 0}, {x, -StoneTrack + 0.9f, 0}, 0.22f, Yellow, 6);
+    arm.Cylinder(0.55f, 1.4f, Blue, 8).Turn(90, 0, 0).At(x, -StoneTrack + 0.7f, 0.3f);
+    arm.Cone(0.45f, 0.9f, Cyan, 8).Turn(90, 0, 0).At(x, -StoneTrack + 0.7f, 1.2f);
+    return arm;
+}
+
+SceneObject& JetTemplate() {
+    SceneObject& jet = CreateTemplate("Jet");
+    // The stream's particles are born at the jet and run along +z; the jet bends them along its tail.
+    ParticleSystem& water = AddParticles(jet, "Water",
+                                         {.worldSpace = true,
+                                          .maxParticles = 160,
+                                          .rate = 200,
+                                          .shape = EmitterShape::Cone(2, 0.15f, Axis::Forward),
+                                          .lifetime = 40.f / 65,
+                                          .speed = 65,
+                                          .size = {0.5f, 0.8f},
+                                          .colors = {White, Sky, Cyan},
+                                          .sizeOverLife = Curve::Linear(0.7f, 1.6f),
+                                          .look = ParticleLook::Strip,
+                                          .stretch = 3});
+    auto& stream = jet.AddComponent<JetParticleBased>();
+    stream.jetParticleSystem = water;
+    stream.width = 0.9f;
+    stream.sideInfluenceForce = 25;
+    stream.backInfluenceForce = 4;
+    return jet;
+}
+}  // namespace
+
+SceneObject& StoneTemplate(StoneKind kind) {
+    static constexpr const char* Names[] = {"Stone", "RedStone", "BossStone", "BombStone"};
+    const StoneLook look = LookOf(kind);
+    SceneObject& stone = CreateTemplate(Names[static_cast<int>(kind)]);
+    stone.SetLayer(StoneLayer);
+    auto& body = stone.AddComponent<PhysicsBody>();
+    body.useGravity = false;
+    body.drag = StoneDrag;
+    body.angularDrag = 0.5f;
+    AddSphereCollider(stone, look.radius).friction = 0.3f;
+    AddKind(stone, kind);
+    for (int view = 0; view < 2; ++view) AddDebrisView(stone, look, view * 7 + static_cast<int>(kind));
+    if (kind == StoneKind::Bomb) {
+        Model fuse;
+        fuse.Rod({0, look.radius * 0.8f, 0}, {0.3f, look.radius * 1.4f, 0}, 0.12f, Cream, 4);
+        fuse.Sphere(0.22f, Yellow, 5).At(0.3f, look.radius * 1.45f, 0).Glow();
+        AddModel(stone, "Fuse", fuse);
+    }
+    return stone;
+}
+
+SceneObject& NozzleTemplate(NozzleType type) {
+    const bool isDouble = type == NozzleType::Double;
+    SceneObject& nozzle = CreateTemplate(isDouble ? "DoubleNozzle" : "Nozzle");
+    NozzleBase& base =
+        isDouble ? static_cast<NozzleBase&>(nozzle.AddComponent<NozzleDouble>()) : nozzle.AddComponent<NozzleDefault>();
+    AddModel(nozzle, "Hub", NozzleHub());
+    SceneObject& jets = nozzle.AddChild("Jets", {0, -StoneTrack, 0});
+    base.jetsRoot = jets;
+    base.jetTemplate = JetTemplate();
+    for (const float x : isDouble ? std::vector{-0.55f, 0.55f} : std::vector{0.f}) {
+        AddModel(nozzle, "Arm", NozzleArm(x));
+        jets.AddChild("JetPoint", {x, 0.7f, 1.6f});
+    }
+    return nozzle;
+}
+
+SceneObject& BuildDrum() {
+    SceneObject& drum = CreateObject("Drum");
+    auto& turning = drum.AddComponent<TrommelController>();
+    turning.rotationSpeed = 35;
+    turning.rotationSpeedFactor = 3;
+
+    // The inside of a tube along z, seen from within: panels of two shades show it turning.
+    Model wall;
+    wall.Lathe({{DrumRadius + 0.5f, DrumDepth}, {DrumRadius + 0.5f, -16}}, Slate, 24).Turn(90, 0, 0).Stripes(Steel, 12);
+    SceneObject& inside = AddModel(drum, "Inside", wall);
+    turning.rotationPart = inside;
+    Model ribs;
+    ribs.Torus(DrumRadius + 0.3f, 0.35f, Gold, 24, 4).Turn(90, 0, 0).At(0, 0, 4).Repeat(5, {0, 0, 9});
+    AddModel(inside, "Ribs", ribs);
+
+    Model shell;
+    shell.Lathe({{DrumRadius + 0.2f, DrumDepth}, {DrumRadius + 0.2f, -16}}, Charcoal, 24).Turn(90, 0, 0);
+    auto& collider = drum.AddComponent<MeshCollider>();
+    collider.mesh = shell.Build();
+    collider.friction = 0.4f;
+
+    SceneObject& back = CreateObject("BackWall", {0, 0, DrumDepth});
+    back.SetLayer(BackWallLayer);
+    Model disc;
+    disc.Disc(DrumRadius + 0.6f, Ink, 24).Turn(-90, 0, 0);
+    disc.Torus(3, 0.4f, Teal, 16, 4).Turn(90, 0, 0).At(0, 0, -0.1f);
+    AddModel(back, "Face", disc);
+    AddBoxCollider(back, {2 * DrumRadius + 2, 2 * DrumRadius + 2, 1}, {0, 0, 0.5f});
+    return drum;
+}
+
+}  // namespace TrommelGame
