@@ -187,7 +187,7 @@ SceneObject& CloudTemplate() {
     Model cloud;
     cloud.Sphere(1.4f, White, 8).Scale(1.3f, 0.8f, 1).Glow();
     cloud.Sphere(1.0f, White, 7).Scale(1.2f, 0.8f, 1).At(1.5f, -0.3f, 0.2f).MirrorX().Glow();
-    cloud.Sphere(0.8f, White, 6).Scale(1.4f, 0.6f, 1).At(0.4f, -0.6f, -0.4f).Glow();
+    cloud.Sphere(1.1f, Cloud, 7).Scale(1.8f, 0.5f, 1).At(0.3f, -0.7f, 0.3f).Glow();
     AddModel(drift, "Puffs", cloud);
     auto& movement = drift.AddComponent<LoopRandomHorizontalMovement>();
     movement.travelDistance = 10;

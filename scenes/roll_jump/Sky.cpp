@@ -18,9 +18,10 @@ using namespace Palette;
 
 namespace RollJumpGame {
 namespace {
-/// The camera looks along +z at the column from this far, a little above the follow point.
+/// The camera looks along +z at the column from this far, a little below the follow point, so that the ball's
+/// landings are in the lower half of the screen and the balloons ahead in the upper.
 constexpr float CameraDistance = 16;
-constexpr float CameraLift = -1;
+constexpr float CameraLift = -2.5f;
 
 Model Tree(Color leaves) {
     Model tree;
@@ -32,7 +33,10 @@ Model Tree(Color leaves) {
 
 Model Meadow() {
     Model meadow;
-    meadow.Box({60, 6, 30}, Green).At(0, -7, 12).Top(Lime);
+    // Soil below the grass, where the front of the meadow faces the camera.
+    meadow.Box({60, 6, 30}, Brown).At(0, -7, 12).Top(Lime);
+    meadow.Box({60, 0.5f, 0.3f}, Green).At(0, -4.2f, -3);
+    meadow.Sphere(0.35f, Cocoa, 5).Rough(0.1f).Scale(1.4f, 0.8f, 0.4f).At(-4, -6, -3.05f).Repeat(4, {2.9f, -0.6f, 0});
     meadow.Box({2.6f, 0.1f, 30}, Sand).At(0, -3.95f, 12);
     meadow.Add(Tree(Forest)).At(-5.5f, -4, 3).Repeat(2, {-3.2f, 0, 5});
     meadow.Add(Tree(Green)).At(5.2f, -4, 4).Repeat(2, {3.6f, 0, 4});
@@ -111,10 +115,10 @@ void BuildScenery(RollJumpMinigameInstance& game) {
     AddModel(meadow, "Ground", Meadow());
     SceneObject& far = CreateObject("Hills");
     AddModel(far, "Hills", Hills());
-    far.AddComponent<RollJumpFollowCameraDamp>().damp = 0.6f;
+    far.AddComponent<RollJumpFollowCameraDamp>().damp = 0.25f;
 
     // The sun stays low until the climb begins, and from then on rides along with the camera.
-    SceneObject& sun = CreateObject("Sun", {-3.5f, 14, 30});
+    SceneObject& sun = CreateObject("Sun", {-7, 12, 30});
     AddModel(sun, "Disc", Sun());
     game.gradientToSpace = sun;
 }
