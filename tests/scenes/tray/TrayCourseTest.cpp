@@ -11,6 +11,7 @@
 #include "minigames/tray/hud/TrayGameDebugInfo.h"
 #include "minigames/tray/hud/TrayScreens.h"
 #include "minigames/tray/objects/Obstacle.h"
+#include "minigames/tray/objects/PickUps.h"
 #include "minigames/tray/objects/SpawnPoints.h"
 #include "minigames/tray/objects/VisualSwitchers.h"
 #include "minigames/tray/player/PlayerItemVisualSwitcher.h"
@@ -302,6 +303,33 @@ TEST_F(TrayCourse, TheInvulnerabilityEndsByBreakingWhatIsNearAndTheWaveWhatIsAhe
         if (distance < 62) EXPECT_TRUE(levelObject->IsBrokenByPlayer()) << distance;
         if (distance > 68) EXPECT_FALSE(levelObject->IsBrokenByPlayer()) << distance;
     }
+}
+
+TEST_F(TrayCourse, AStrayGoslingJoinsTheLineOfTheHeadThatReachesItUnlessItWasRefused) {
+    Start();
+    Game().AddModificator(Immortality, Game());
+    auto& refused = Place<Bonus>("Bonus", 20);  // Too soon after the start.
+    EXPECT_FALSE(refused.visualPart->ActiveSelf());
+    const int items = ItemCount();
+    StepSeconds(1);
+    EXPECT_EQ(ItemCount(), items);
+
+    Ref<Bonus> shown;
+    for (int tries = 0; tries < 20 && !shown; ++tries) {
+        StepSeconds(0.5);
+        const Ref<Bonus> placed = Place<Bonus>("Bonus", 20);
+        if (placed->visualPart->ActiveSelf()) shown = placed;
+    }
+    ASSERT_TRUE(shown);
+    const int before = ItemCount(), collected = Game().GetGameDataParam("COLLECTNUGGETS");
+    shown->OnTriggerEnter(*Item(1).GetComponent<Collider>());
+    EXPECT_TRUE(shown->visualPart->ActiveSelf());
+    shown->OnTriggerEnter(*Item(0).GetComponent<Collider>());
+    EXPECT_FALSE(shown->visualPart->ActiveSelf());
+    EXPECT_EQ(ItemCount(), before + 1);
+    EXPECT_EQ(Game().GetGameDataParam("COLLECTNUGGETS"), collected + 1);
+    shown->OnTriggerEnter(*Item(0).GetComponent<Collider>());
+    EXPECT_EQ(ItemCount(), before + 1);
 }
 
 }  // namespace TrayGame
