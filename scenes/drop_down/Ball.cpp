@@ -48,19 +48,32 @@ Model Bones() {
     return bones;
 }
 
+/// Left behind in the world, so that a falling ball draws a tail of fire.
 ParticleSettings Flames(float size, int rate) {
     return {.playOnEnable = false,
             .worldSpace = true,
             .rate = static_cast<float>(rate),
-            .shape = EmitterShape::Sphere(R * 0.6f),
-            .lifetime = {0.25f, 0.45f},
-            .speed = {0.5f, 1.5f},
+            .shape = EmitterShape::Sphere(R * 0.7f),
+            .lifetime = {0.3f, 0.55f},
+            .speed = {0.3f, 1.2f},
             .size = {size * 0.6f, size},
-            .colors = {Yellow, Orange, Coral, Lamplight},
-            .gravity = -6,
-            .sizeOverLife = Curve::Linear(1, 0),
-            .look = ParticleLook::Glow,
-            .additive = true};
+            .colors = {Orange, Coral, Yellow, Red},
+            .gravity = -4,
+            .sizeOverLife = Curve::Linear(1, 0.1f),
+            .look = ParticleLook::Glow};
+}
+
+ParticleSettings Embers(int rate) {
+    return {.playOnEnable = false,
+            .worldSpace = true,
+            .rate = static_cast<float>(rate),
+            .shape = EmitterShape::Sphere(R),
+            .lifetime = {0.3f, 0.6f},
+            .speed = {1.5f, 3.5f},
+            .size = {0.08f, 0.16f},
+            .colors = {Yellow, Lamplight, White},
+            .gravity = 3,
+            .look = ParticleLook::Star};
 }
 
 PoolableEffect& BounceSplat() {
@@ -146,9 +159,12 @@ DropDownBall& BuildBall(float startY) {
     ball.m_rotationRigidbody = spinBody;
     SceneObject& look = spin.AddChild("Look");
     ball.m_renderer = ShowMesh(look, Gosling().Build());
-    // An electric glow, through which the bones show.
-    ball.m_damageMat = Material::Glow(Color::Hex(0x4FB8FF));
-    ball.skeleton = AddModel(spin, "Skeleton", Bones(), {}, Material::Unlit());
+    // A shock: the feathers go dark blue and glow, and the bones show through.
+    ball.m_damageMat = Material::Lit(Color(0.25f, 0.35f, 0.8f, 1));
+    ball.m_damageMat->emission = Color(0.1f, 0.45f, 1, 1);
+    const auto xRay = Material::Unlit();
+    xRay->depthTest = false;
+    ball.skeleton = AddModel(spin, "Skeleton", Bones(), {0, 0, -R * 0.3f}, xRay);
     ball.skeleton->SetActive(false);
 
     ParticleSettings sparks = Effects::Sparks(Cyan, 10);
@@ -160,8 +176,10 @@ DropDownBall& BuildBall(float startY) {
     sparks.size = {0.05f, 0.1f};
     ball.m_damageParticle = AddParticles(object, "Shock", sparks).Object();
     ball.m_damageParticle->SetActive(false);
-    ball.m_smashParticle = AddParticles(object, "Smash", Flames(0.4f, 50));
-    ball.m_meteorParticle = AddParticles(object, "Meteor", Flames(0.75f, 110));
+    ball.m_smashParticle = AddParticles(object, "Smash", Flames(0.55f, 60));
+    AddParticles(ball.m_smashParticle->Object(), "Embers", Embers(20));
+    ball.m_meteorParticle = AddParticles(object, "Meteor", Flames(0.95f, 120));
+    AddParticles(ball.m_meteorParticle->Object(), "Embers", Embers(45));
     ParticleSettings aura{.rate = 12,
                           .shape = EmitterShape::Sphere(R),
                           .lifetime = 0.6f,

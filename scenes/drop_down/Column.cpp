@@ -118,6 +118,8 @@ void AddSpinner(SceneObject& ring) {
     blade.SetLayer(DangerLayer);
     auto& box = blade.AddComponent<BoxCollider>();
     box.size = {0.35f, 0.6f, 1.5f};
+    // A diving ball goes through it without a word.
+    blade.AddComponent<DropDownColliderHider>().m_collider = box;
     Model look;
     look.Box({0.3f, 0.55f, 1.7f}, Color::Hex(0x3A2466), 0.05f);
     look.Box({0.34f, 0.12f, 1.74f}, Color::Hex(0xFF4D5E)).Glow().At(0, 0.22f, 0);

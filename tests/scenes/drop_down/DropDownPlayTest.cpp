@@ -10,14 +10,15 @@ TEST_F(DropDownPlay, TestPlayerPassesThreePillarsWithASmashAndAMeteorDive) {
     const float top = Ball().Object().Position().y;
     driver->SetBot(true);
     bool smashed = false, dived = false;
-    int shots = 0;
+    int smashFrames = 0, diveFrames = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
             smashed |= Ball().m_smashModeOn;
             dived |= Ball().IsMeteorModeOn().Value();
-            if (dived && shots == 0) Shot("dropdown-meteor"), ++shots;
+            // Once the flames have had a moment to show.
+            if (Ball().m_smashModeOn && ++smashFrames == 4) Shot("dropdown-smash");
+            if (Ball().IsMeteorModeOn().Value() && ++diveFrames == 12) Shot("dropdown-meteor");
             const float fallen = top - Ball().Object().Position().y;
-            if (fallen > 30 && shots == 1) Shot("dropdown-play"), ++shots;
             return smashed && dived && fallen > 3 * 32 + 4;
         },
         90))
@@ -43,7 +44,9 @@ TEST_F(DropDownPlay, TurningOntoDangerLosesThreeAttemptsAndReachesTheResult) {
             wasStruck = Ball().IsStruck();
             return false;
         },
-        90));
+        90))
+        << strikes << " strikes, " << Run().AttemptsLeft().Value() << " attempts left, fallen to "
+        << Ball().Object().Position().y;
     ASSERT_TRUE(StepUntilState("Results", 5));
     EXPECT_EQ(strikes, 3);
     EXPECT_EQ(Run().AttemptsLeft().Value(), 0);

@@ -19,11 +19,13 @@ using Kind = DropDownPlatformController::m_platformType;
 /// Degrees about the upright axis, from +z towards +x.
 float Yaw(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
-/// The highest plate below the ball that it has not passed.
+/// The highest plate below the ball that it has not passed. None while the ball is going through one, since a turn
+/// then would knock the side of the gap into it.
 Ref<DropDownPlatform> NextPlate(float ballY) {
     Ref<DropDownPlatform> next;
     for (const Ref<DropDownPlatform>& plate : FindComponents<DropDownPlatform>()) {
         const float y = plate->Object().Position().y;
+        if (!plate->m_cleared && std::abs(ballY - y) < 0.75f) return nullptr;
         if (plate->m_cleared || y > ballY - 0.3f) continue;
         if (!next || y > next->Object().Position().y) next = plate;
     }
@@ -56,7 +58,10 @@ void DropDownPlayer::Play(Finger& finger) {
     const DropDownBall& ball = *game->m_ballObject;
     const Vec3 ballAt = ball.Object().Position();
     const Ref<DropDownPlatform> plate = NextPlate(ballAt.y);
-    if (!plate) return;
+    if (!plate) {
+        if (finger.IsDown()) finger.Release();
+        return;
+    }
 
     // The turn that brings the best sector's middle under the ball, the nearer of equals first.
     const float ballYaw = Yaw({ballAt.x, 0, ballAt.z});
