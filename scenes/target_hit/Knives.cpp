@@ -90,6 +90,18 @@ ThrowObjectController& KnifeTemplate(bool cleaver) {
     controller.fallPoint = knife.AddChild("FallPoint", {0, 0.75f, 0});
     controller.baseTrailVFX = AddTrail(knife, "Trail", White.WithAlpha(0.7f), 0.25f).Object();
     controller.specialTrailVFX = AddTrail(knife, "SpecialTrail", Gold, 0.45f).Object();
+    // A golden knife glitters all the way.
+    AddParticles(*controller.specialTrailVFX, "Glitter",
+                 {.worldSpace = true,
+                  .rate = 40,
+                  .shape = EmitterShape::Sphere(0.3f),
+                  .lifetime = {0.3f, 0.6f},
+                  .speed = {0.2f, 0.8f},
+                  .size = {0.15f, 0.3f},
+                  .spin = {-200, 200},
+                  .colors = {Gold, Yellow, White},
+                  .sizeOverLife = Curve::Linear(1, 0),
+                  .look = ParticleLook::Star});
     controller.spinSpeed = cleaver ? Vec2{90, 180} : Vec2{200, 400};
 
     controller._soundKnifePierces = {SoundsEnum::throwhit_knife_knifePierce01,
