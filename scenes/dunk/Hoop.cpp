@@ -51,9 +51,19 @@ Model Rim() {
     Model rim;
     rim.Torus(RimRadius, 0.07f, Orange, 24, 5).Gradient(Red);
     rim.Box({0.3f, 0.1f, 0.4f}, Orange).At(0, 0, RimRadius + 0.15f);
-    // The net narrows as it hangs.
-    rim.Lathe({{RimRadius, 0}, {RimRadius * 0.85f, -0.6f}, {RimRadius * 0.7f, -1.1f}}, White, 16).Stripes(Cloud, 16);
-    rim.Lathe({{RimRadius * 0.7f, -1.1f}, {RimRadius * 0.85f, -0.6f}, {RimRadius, 0}}, Cloud, 16);
+    // The net: cords that cross on their way down to a narrower ring.
+    constexpr int Cords = 12;
+    constexpr float Drop = 1.1f, Narrow = 0.68f;
+    for (int cord = 0; cord < Cords; ++cord) {
+        const float angle = 360.0f * cord / Cords;
+        const Vec3 top = AngleAxis(angle, Axis::Up) * Vec3(RimRadius, 0, 0);
+        for (const float lean : {-15.0f, 15.0f}) {
+            const Vec3 bottom = AngleAxis(angle + lean, Axis::Up) * Vec3(RimRadius * Narrow, -Drop, 0);
+            rim.Rod(top, bottom, 0.025f, White, 3);
+        }
+    }
+    rim.Torus(RimRadius * 0.84f, 0.025f, White, 16, 3).At(0, -Drop / 2, 0);
+    rim.Torus(RimRadius * Narrow, 0.03f, White, 16, 3).At(0, -Drop, 0);
     return rim;
 }
 
