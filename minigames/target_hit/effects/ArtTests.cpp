@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/gui/GuiOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +22,22 @@ void Play(const Ref<Animator>& animator, std::string_view state) {
     if (animator) animator->Play(state);
 }
 }  // namespace
+
+void Spawner::OnStart() {
+    const Ref<Spawner> self = this;
+    Object().AddComponent<GuiOverlay>().onGui.AddListener([self](Gui& gui) {
+        if (self) self->OnGUI(gui);
+    });
+}
+
+void Spawner::OnGUI(Gui& gui) {
+    const bool known = index >= 0 && index < static_cast<int>(TextFloat.size()) && TextFloat[index];
+    gui.TextArea({10, 10, 300, 30}, "Floating Text : " + (known ? TextFloat[index]->Name() : std::string()), 14);
+    const char* captions[] = {"Floating Text", "Floating text with object", "3D text"};
+    for (int choice = 0; choice < 3; ++choice) {
+        if (gui.Button({10, 50 + 35.f * choice, 180, 30}, captions[choice], 14)) index = choice;
+    }
+}
 
 void Spawner::OnFrame() {
     if (!Input::PointerPressed() || TextFloat.empty()) return;

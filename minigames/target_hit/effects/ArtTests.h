@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 
 class Animator;
+class Gui;
 class Image;
 class ParticleSystem;
 class Renderer;
@@ -15,13 +16,16 @@ struct Material;
 
 namespace SceneEffects {
 
-/// A click on something within 100 units puts a copy of the chosen text there, with a random "+N".
+/// Buttons choose a floating text, and a click on something within 100 units puts a copy there with a random "+N".
 class Spawner : public Component {
 public:
     std::vector<Ref<SceneObject>> TextFloat;
     int index = 0;
     float LifeTime = 5;
 
+    void OnGUI(Gui& gui);
+
+    void OnStart() override;
     void OnFrame() override;
 };
 

@@ -1,11 +1,17 @@
 #include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
+#include "engine/gui/GuiOverlay.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/WorldText.h"
+#include "minigames/target_hit/effects/ArtTests.h"
 #include "minigames/target_hit/effects/SceneEffects.h"
 #include "tests/support/EngineTest.h"
+#include "ui/widgets/FloatingText.h"
 
 namespace SceneEffects {
 
@@ -82,6 +88,43 @@ TEST_F(Effects, SmokeLeftBehindStaysWhereItWasAndGoesWhenItHasFaded) {
     StepSeconds(4.1);
     EXPECT_FALSE(left);
     EXPECT_FALSE(smoke);
+}
+
+}  // namespace SceneEffects
+
+namespace SceneEffects {
+
+TEST_F(Effects, TheSpawnersButtonsChooseATextThatAClickPutsOnWhatItHits) {
+    CreateMainCamera({0, 0, -10}, {0, 0, 0});
+    CreateObject("Wall", {0, 0, 5}).AddComponent<BoxCollider>().size = {20, 20, 1};
+    auto& spawner = CreateObject("Spawner").AddComponent<Spawner>();
+    for (const char* name : {"Plain", "WithObject", "Solid"}) {
+        SceneObject& text = CreateTemplate(name);
+        text.AddComponent<WorldText>();
+        text.AddComponent<FloatingText>().LifeTime = 10;
+        spawner.TextFloat.emplace_back(text);
+    }
+    Step(2);
+    const auto overlay = spawner.GetComponent<GuiOverlay>();
+    const auto item = [&](const std::string& caption) {
+        const auto items = overlay->Items();
+        const auto found =
+            std::ranges::find_if(items, [&](const auto& each) { return each.text.starts_with(caption); });
+        return found == items.end() ? std::optional<GuiOverlay::Item>() : *found;
+    };
+    ASSERT_TRUE(item("Floating Text : Plain"));
+    TapAt(item("3D text")->screenPoint);
+    Step();
+    EXPECT_EQ(spawner.index, 2);
+    EXPECT_TRUE(item("Floating Text : Solid"));
+
+    TapAt({270, 480});
+    Step();
+    const auto copies = FindComponents<FloatingText>();
+    ASSERT_EQ(copies.size(), 2u) << "one for each click that hit the wall";
+    const std::string words = copies.back()->GetComponent<WorldText>()->GetText();
+    EXPECT_TRUE(words.starts_with("+")) << words;
+    EXPECT_NEAR(copies.back()->Object().Position().z, 4.5f, 0.01f);
 }
 
 }  // namespace SceneEffects
