@@ -21,6 +21,6 @@ inline constexpr float StageHalfWidth = 5.2f;
 inline constexpr float StageNear = 2.4f;
 inline constexpr float StageFar = 17.2f;
 /// The gap in the near wall, in front of the goose, through which a ball comes back at it.
-inline constexpr float GooseGapHalfWidth = 1.5f;
+inline constexpr float GooseGapHalfWidth = 1.2f;
 
 }  // namespace CitySmash

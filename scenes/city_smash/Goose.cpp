@@ -215,8 +215,8 @@ BallBehaviour& FireworkTemplate(const CityEffects& effects) {
                                           .look = ParticleLook::Disc});
 
     auto& firework = ball.AddComponent<BallBehaviour>();
-    firework._maxNumberOfBounces = 12;
-    firework._additionalAngleOnBounce = 10;
+    firework._maxNumberOfBounces = 10;
+    firework._additionalAngleOnBounce = 8;
     firework._bounceVfxPrefab = effects.bounce;
     firework._autoAimAtBuildings = true;
     firework._numberOfBouncesForAutoAim = 3;

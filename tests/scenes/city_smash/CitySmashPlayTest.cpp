@@ -8,18 +8,21 @@ namespace CitySmash {
 using CitySmashPlay = CitySmashPlaythrough;
 
 TEST_F(CitySmashPlay, TestPlayerClearsThreeLevelsByTouchesAlone) {
-    Start();
-    Shot("citysmash-start");
-    driver->SetBot(true);
-    for (int level = 1; level <= 3; ++level) {
-        ASSERT_TRUE(StepUntil([&] { return Levels().LevelIndex() >= level || Status().attempts == 0; }, 150))
-            << "stuck in level " << level << ": " << Game().Buildings.size() << " buildings left";
-        ASSERT_GT(Status().attempts, 0) << "lost the run in level " << level;
-        StepSeconds(1.2);
-        Shot(fmt::format("citysmash-level-{}", level));
+    for (const uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        Start(seed);
+        if (seed == 1) Shot("citysmash-start");
+        driver->SetBot(true);
+        for (int level = 1; level <= 3; ++level) {
+            ASSERT_TRUE(StepUntil([&] { return Levels().LevelIndex() >= level || Status().attempts == 0; }, 150))
+                << "stuck in level " << level << ": " << Game().Buildings.size() << " buildings left";
+            ASSERT_GT(Status().attempts, 0) << "lost the run in level " << level;
+            StepSeconds(1.2);
+            if (seed == 1) Shot(fmt::format("citysmash-level-{}", level));
+        }
+        EXPECT_GE(Status().score, 3 * 4 * Game().PointsPerBlockDestroyed());
+        EXPECT_EQ(Status().state, "Active");
     }
-    EXPECT_GE(Status().score, 3 * 4 * Game().PointsPerBlockDestroyed());
-    EXPECT_EQ(Status().state, "Active");
 }
 
 TEST_F(CitySmashPlay, FiringIntoReturningShotsLosesThreeAttemptsAndReachesTheResult) {

@@ -128,54 +128,66 @@ bool CitySmashPlayer::IsGoodShot() {
         shapes.push_back(shape);
     }
 
-    Vec2 position = Flat(goose->_spawnPosObject->Position());
-    Vec2 direction = glm::normalize(Flat(goose->Object().Forward()));
+    const Vec2 muzzle = Flat(goose->_spawnPosObject->Position());
+    const Vec2 forward = glm::normalize(Flat(goose->Object().Forward()));
     const float speed = goose->BallImpulse() * goose->_lastBallSpeedIncrease;
     const int aimEvery = goose->_ballPrefab->_autoAimAtBuildings ? goose->_ballPrefab->_numberOfBouncesForAutoAim : 0;
-    float travelled = 0;
-    int wallBounces = 0;
-    for (int contact = 0; contact < Contacts; ++contact) {
-        std::optional<Hit> best;
-        const Shape* met = nullptr;
-        for (const Shape& shape : shapes) {
-            std::optional<Hit> hit;
-            if (shape.radius > 0) {
-                hit = RayCircle(position, direction, shape);
-            } else {
-                // Where an arrow will stand when the ball gets there.
-                float angle = shape.angle;
-                for (int guess = 0; guess < 2; ++guess) {
-                    hit = RayBox(position, direction, shape, angle);
-                    if (!hit || shape.spin == 0) break;
-                    angle = shape.angle + shape.spin * (travelled + hit->distance) / speed;
-                }
-            }
-            if (hit && hit->distance < Reach && (!best || hit->distance < best->distance)) {
-                best = hit;
-                met = &shape;
-            }
-        }
-        if (!best) return false;
-        if (met->layer == Layer::DeathZone) return false;
-        if (met->isBuilding) return contact < BuildingWithin;
-        if (met->layer == Layer::Absorber) return false;
-        position += direction * best->distance;
-        travelled += best->distance;
-        direction = glm::reflect(direction, best->normal);
-        if (aimEvery > 0 && ++wallBounces >= aimEvery) {
-            wallBounces = 0;
-            float nearest = 100;
+
+    // Follows the ball, with this turn at its first wall: a good shot survives the largest turn either way.
+    const auto follow = [&](float firstTurn) {
+        Vec2 position = muzzle, direction = forward;
+        float travelled = 0;
+        int wallBounces = 0;
+        bool meetsBuilding = false, turned = false;
+        for (int contact = 0; contact < Contacts; ++contact) {
+            std::optional<Hit> best;
+            const Shape* met = nullptr;
             for (const Shape& shape : shapes) {
-                if (!shape.isBuilding) continue;
-                const float distance = glm::length(shape.buildingFoot - position);
-                if (distance < nearest) {
-                    nearest = distance;
-                    direction = glm::normalize(shape.buildingFoot - position);
+                std::optional<Hit> hit;
+                if (shape.radius > 0) {
+                    hit = RayCircle(position, direction, shape);
+                } else {
+                    // Where an arrow will stand when the ball gets there.
+                    float angle = shape.angle;
+                    for (int guess = 0; guess < 2; ++guess) {
+                        hit = RayBox(position, direction, shape, angle);
+                        if (!hit || shape.spin == 0) break;
+                        angle = shape.angle + shape.spin * (travelled + hit->distance) / speed;
+                    }
+                }
+                if (hit && hit->distance < Reach && (!best || hit->distance < best->distance)) {
+                    best = hit;
+                    met = &shape;
+                }
+            }
+            if (!best || met->layer == Layer::DeathZone) return false;
+            if (met->layer == Layer::Absorber) return meetsBuilding;
+            meetsBuilding |= met->isBuilding && contact < BuildingWithin;
+            position += direction * best->distance;
+            travelled += best->distance;
+            direction = glm::reflect(direction, best->normal);
+            if (met->layer != Layer::Bouncer) {
+                wallBounces = 0;
+                continue;
+            }
+            if (!std::exchange(turned, true)) direction = Turned(direction, glm::radians(firstTurn));
+            if (aimEvery > 0 && ++wallBounces >= aimEvery) {
+                wallBounces = 0;
+                float nearest = 100;
+                for (const Shape& shape : shapes) {
+                    if (!shape.isBuilding) continue;
+                    const float distance = glm::length(shape.buildingFoot - position);
+                    if (distance < nearest) {
+                        nearest = distance;
+                        direction = glm::normalize(shape.buildingFoot - position);
+                    }
                 }
             }
         }
-    }
-    return false;
+        return meetsBuilding;
+    };
+    const float turn = goose->_ballPrefab->_additionalAngleOnBounce;
+    return follow(0) && follow(-turn) && follow(turn);
 }
 
 void CitySmashPlayer::Play(Finger& finger) {
