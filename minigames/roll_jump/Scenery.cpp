@@ -1,6 +1,7 @@
 #include "minigames/roll_jump/Scenery.h"
 
 #include "engine/core/Random.h"
+#include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Camera.h"
 #include "minigames/roll_jump/CameraController.h"
 #include "minigames/roll_jump/RollJumpMinigameInstance.h"
@@ -19,6 +20,22 @@ void RollJumpBGColorOverHeight::OnFrame() {
     if (!camera || finalHeight == startHeight) return;
     const float share = Clamp01((Object().Position().y - startHeight) / (finalHeight - startHeight));
     camera->backgroundColor = Lerp(startColor, finalColor, share);
+}
+
+void GradientBackgroundController::OnFrame() {
+    const Ref<CameraController> rig = *CameraController::instance;
+    const float range = heightLimits.y - heightLimits.x;
+    if (!rig || range <= 0) return;
+    const float climbed = rig->distance;
+    const bool atTheTop = climbed + gradientViewHeight > heightLimits.y;
+    const float top = atTheTop ? heightLimits.y : climbed + gradientViewHeight;
+    const float bottom = atTheTop ? heightLimits.y - gradientViewHeight : climbed;
+    _bottom = colorGradient.Evaluate(bottom / range);
+    _top = colorGradient.Evaluate(top / range);
+    // The sky behind everything takes the place of a backdrop picture.
+    SkyGradient& sky = Atmosphere::Current().sky;
+    sky.bottom = _bottom;
+    sky.top = _top;
 }
 
 void VerticalParallaxController::DependencyInitialize(IDependencyContainer& container, const Lifetime& /*lifetime*/) {

@@ -1,5 +1,7 @@
+#include "app/wiring/DependancyContainer.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "minigames/roll_jump/BoostGenerator.h"
 #include "platform/tilt/StandInTilt.h"
 #include "tests/scenes/roll_jump/RollJumpPlaythrough.h"
 
@@ -8,6 +10,14 @@ namespace {
 
 class RollJumpParts : public RollJumpPlaythrough {
 protected:
+    static std::vector<Ref<SceneObject>> FindObjects(const std::string& name) {
+        std::vector<Ref<SceneObject>> found;
+        for (const Ref<SceneObject>& root : Scenes::Roots()) {
+            if (root->Name() == name) found.push_back(root);
+        }
+        return found;
+    }
+
     static std::vector<float> ColumnHeights() {
         std::vector<float> heights;
         for (const Ref<PlatformController>& balloon : FindComponents<PlatformController>()) {
@@ -107,6 +117,23 @@ TEST_F(RollJumpParts, TiltSteersWhenSwitchedOnWithinItsBounds) {
     tilt->acceleration.x = -1;
     StepSeconds(0.75);
     EXPECT_EQ(Ball().TargetPosition().x, -4);
+}
+
+TEST_F(RollJumpParts, BoostersAreScatteredOneAFrameUpToTheirReachAboveTheBall) {
+    Start();
+    SceneObject& object = CreateObject("Boosters");
+    auto& boosters = object.AddComponent<BoostGenerator>();
+    boosters.boostTemplate = CreateTemplate("Booster");
+    boosters.spawnOrigin = CreateObject("BoostOrigin", {0, 2, 0});
+    FindComponent<DependancyContainer>()->Appropriate(object);
+    Step(1);
+    EXPECT_EQ(FindObjects("Booster").size(), 1u);
+    Step(10);
+    // Placed every 5 from 2 up while within 20 of the ball, which the start bounce lifts no higher than 1.3.
+    const std::vector<Ref<SceneObject>> placed = FindObjects("Booster");
+    EXPECT_EQ(placed.size(), 4u);
+    for (const Ref<SceneObject>& booster : placed) EXPECT_LE(std::abs(booster->Position().x), 5);
+    EXPECT_EQ(boosters.CurSpawnOrigin().y, 2 + 5 * static_cast<float>(placed.size()));
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "engine/graphics/Atmosphere.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/roll_jump/CameraController.h"
+#include "minigames/roll_jump/Scenery.h"
+#include "minigames/roll_jump/SmallTweens.h"
+#include "minigames/roll_jump/SnakeBody.h"
+#include "minigames/roll_jump/SnakeMovement.h"
+#include "tests/support/EngineTest.h"
+
+using namespace RollJumpGame;
+
+namespace {
+
+class RollJumpScenery : public EngineTest {
+protected:
+    void Open(const std::function<void()>& build) {
+        Scenes::Register("Scenery", build);
+        Await(Scenes::Load("Scenery"));
+    }
+};
+
+TEST_F(RollJumpScenery, TrailingPartsFollowTheBallOneBehindTheOther) {
+    Ref<SnakeMovement> ball;
+    std::vector<Ref<SnakeBody>> parts;
+    Open([&] {
+        SceneObject& head = CreateObject("Ball");
+        head.SetTag("Player");
+        ball = head.AddComponent<SnakeMovement>();
+        for (const char* name : {"First", "Second"}) {
+            parts.push_back(CreateObject(name, {0, -5, 0}).AddComponent<SnakeBody>());
+            ball->bodyParts.push_back(parts.back());
+        }
+    });
+    Step(1);
+    EXPECT_EQ(parts[1]->Order(), 1);
+    EXPECT_EQ(parts[0]->Object().LocalScale(), Vec3(0));
+    ball->Object().SetPosition({3, 4, 0});
+    StepSeconds(0.6);
+    EXPECT_EQ(parts[0]->Object().LocalScale(), Vec3(1));
+    const float first = glm::distance(parts[0]->Object().Position(), ball->Object().Position());
+    const float second = glm::distance(parts[1]->Object().Position(), ball->Object().Position());
+    EXPECT_LT(first, second);
+    StepSeconds(4);
+    EXPECT_NEAR(glm::distance(parts[1]->Object().Position(), ball->Object().Position()), 0, 0.05);
+
+    bool ended = false;
+    parts[1]->DestroyPart([&] { ended = true; });
+    Step(1);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(parts[1]);
+}
+
+TEST_F(RollJumpScenery, TheSkyShowsTheStretchOfTheGradientThatTheClimbHasReached) {
+    Ref<GradientBackgroundController> sky;
+    Ref<CameraController> rig;
+    Open([&] {
+        rig = CreateObject("Rig").AddComponent<CameraController>();
+        sky = CreateObject("Sky").AddComponent<GradientBackgroundController>();
+        sky->colorGradient = Gradient::Between(Color(0, 0, 0, 1), Color(1, 1, 1, 1));
+    });
+    Step(2);
+    struct Case {
+        float climbed, bottom, top;
+    };
+    for (const Case& c : {Case{0, 0, 0.01f}, Case{250, 0.5f, 0.51f}, Case{500, 0.99f, 1}, Case{900, 0.99f, 1}}) {
+        SCOPED_TRACE(c.climbed);
+        rig->distance = c.climbed;
+        Step(1);
+        EXPECT_NEAR(sky->BottomColor().r, c.bottom, 0.001);
+        EXPECT_NEAR(sky->TopColor().r, c.top, 0.001);
+        EXPECT_EQ(Atmosphere::Current().sky.top, sky->TopColor());
+    }
+}
+
+TEST_F(RollJumpScenery, TheSelfRunningTweensShuttleAndBreathe) {
+    Ref<UIMoveTween> shuttle;
+    Ref<ScaleTween> breath;
+    Open([&] {
+        shuttle = CreateObject("Shuttle").AddComponent<UIMoveTween>();
+        shuttle->fromValue = CreateObject("From", {-2, 0, 0});
+        shuttle->toValue = CreateObject("To", {4, 0, 0});
+        shuttle->horBounds = {-1, 100};
+        shuttle->moveSpeed = 2;
+        breath = CreateObject("Breath").AddComponent<ScaleTween>();
+        breath->toValue = Vec3(2);
+        breath->scaleTime = 0.5f;
+        breath->backDelay = 0.5f;
+    });
+    Step(1);
+    EXPECT_NEAR(shuttle->Object().Position().x, -1, 0.05) << "the start is held to the bounds";
+    StepSeconds(0.75);
+    EXPECT_NEAR(breath->Object().LocalScale().x, 2, 0.01);
+    StepSeconds(0.72);
+    EXPECT_NEAR(breath->Object().LocalScale().x, 1, 0.1) << "back after its pause";
+    EXPECT_NEAR(shuttle->Object().Position().x, 2, 0.1);
+    StepSeconds(1);
+    EXPECT_NEAR(shuttle->Object().Position().x, 4, 0.1);
+    StepSeconds(1);
+    EXPECT_NEAR(shuttle->Object().Position().x, 2, 0.1) << "and back again";
+}
+
+}  // namespace
