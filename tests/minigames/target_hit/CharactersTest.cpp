@@ -1,4 +1,9 @@
+#include "app/audio/AudioResources.h"
+#include "app/audio/SoundManager.h"
+#include "app/audio/SoundsEnum.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "minigames/target_hit/Characters.h"
 #include "tests/minigames/target_hit/BareTargetHit.h"
@@ -60,6 +65,40 @@ TEST_F(Characters, TheMagnetCatchesOnlyKnivesAboveItAndInReachAndEachOnce) {
     ASSERT_TRUE(StepUntilSettled(knives[0]));
     EXPECT_TRUE(knives[0]->isTrigerred);
     EXPECT_EQ(game->curScore, 5);
+}
+
+TEST_F(Characters, TheGooseShufflesWhileTheTargetIsDraggedAndFallsSilentWhenItStops) {
+    RegisterAudioResources();
+    Open([&] {
+        auto& sounds = CreateObject("Sound").AddComponent<Audio::SoundManager>();
+        sounds.Init();
+        game->soundManager = sounds;
+        game->_soundGooseShuffle = SoundsEnum::shared_goose_gooseShuffle;
+        auto& goose = target->AddComponent<TargetHitContestantController>();
+        goose._movementScript = target->GetComponent<Target::Movement>();
+        game->_contestantController = goose;
+    });
+    const auto goose = target->GetComponent<TargetHitContestantController>();
+    game->EnableSceneObjects();
+    const auto shuffles = [] {
+        return std::ranges::count(World::Use<AudioSystem>().TakePlayed(), SoundsEnum::shared_goose_gooseShuffle);
+    };
+    shuffles();
+    Input::PressFinger({200, 300});
+    Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        Input::MoveFinger({200.f + 8 * frame, 300});
+        Step();
+    }
+    EXPECT_TRUE(goose->_isShuffle);
+    EXPECT_EQ(shuffles(), 1) << "one looping sound, not one a frame";
+    Input::ReleaseFinger();
+    Step(3);
+    EXPECT_FALSE(goose->_isShuffle);
+    EXPECT_EQ(target->GetComponent<Target::Movement>()->averageVelocity, 0);
+
+    game->DisableSceneObjects();
+    EXPECT_TRUE(goose->_gameEnd) << "a pause ends the walk";
 }
 
 }  // namespace TargetHit
