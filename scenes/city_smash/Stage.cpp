@@ -50,7 +50,8 @@ Model Lights() {
 
 AnimatorGraph StageGraph() {
     AnimatorGraph graph;
-    graph.State(Clip("Closed", 0.5f).Move("Plaza", {0, -0.25f, 0}).Show("Lights", {{0, false}}));
+    // A closed stage puts its lights out.
+    graph.State(Clip("Closed", 0.5f).Show("Lights", {{0, false}}));
     graph.State(Clip("Open", 1).Loop().Pulse("Lights", Vec3(0.25f), 2));
     graph.Switch("Closed", "Open", ANIMATION_Enable);
     return graph;
