@@ -114,19 +114,20 @@ SceneObject& AddPickup(SceneObject& segment, char code, const Ref<PoolableEffect
 void AddSpinner(SceneObject& ring) {
     SceneObject& spinner = ring.AddChild("Spinner");
     SceneObject& arm = spinner.AddChild("Arm");
-    SceneObject& blade = arm.AddChild("Blade", {0, Slab / 2 + 0.35f, -Orbit});
+    // Low, so that a bouncing ball clears it but for the moment of landing.
+    SceneObject& blade = arm.AddChild("Blade", {0, Slab / 2 + 0.16f, -Orbit});
     blade.SetLayer(DangerLayer);
     auto& box = blade.AddComponent<BoxCollider>();
-    box.size = {0.35f, 0.6f, 1.5f};
+    box.size = {0.35f, 0.32f, 1.5f};
     // A diving ball goes through it without a word.
     blade.AddComponent<DropDownColliderHider>().m_collider = box;
     Model look;
-    look.Box({0.3f, 0.55f, 1.7f}, Color::Hex(0x3A2466), 0.05f);
-    look.Box({0.34f, 0.12f, 1.74f}, Color::Hex(0xFF4D5E)).Glow().At(0, 0.22f, 0);
+    look.Box({0.3f, 0.3f, 1.7f}, Color::Hex(0x3A2466), 0.05f);
+    look.Box({0.34f, 0.1f, 1.74f}, Color::Hex(0xFF4D5E)).Glow().At(0, 0.12f, 0);
     look.Cylinder(0.22f, 0.75f, Silver, 8).At(0, 0, Orbit - ShaftRadius - 0.05f);
     AddModel(blade, "Look", look);
     Model hub;
-    hub.Torus(ShaftRadius + 0.05f, 0.1f, Silver, 16, 5).At(0, Slab / 2 + 0.35f, 0);
+    hub.Torus(ShaftRadius + 0.05f, 0.1f, Silver, 16, 5).At(0, Slab / 2 + 0.16f, 0);
     AddModel(arm, "Hub", hub);
 
     auto& hazard = spinner.AddComponent<DropDownHazard>();

@@ -316,6 +316,11 @@ TEST_F(DropDownRules, TheCameraOnlyGoesDownAndOneShakeAtATimeComesToRest) {
 TEST_F(DropDownRules, APauseJustAfterABounceLeavesThePlatesSolid) {
     Start();
     DropDownBall& ball = Ball();
+    // An empty palette plays nothing, and picks nothing from nothing.
+    Game()._soundBounces.clear();
+    Game()._soundPlatBreaks.clear();
+    Game()._soundElectricStrikes.clear();
+    SomePlate().ClearPlatform(false);
     ball.Bounce(Sector(Kind::Safe).Object());
     EXPECT_FALSE(Physics::LayersCollide(ball.ballLayer, ball.platformLayer));
     PauseFor(1);

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/drop_down/DropDownBall.h"
 #include "minigames/drop_down/DropDownMinigameInstance.h"
@@ -63,18 +65,64 @@ void DropDownPlayer::Play(Finger& finger) {
         return;
     }
 
-    // The turn that brings the best sector's middle under the ball, the nearer of equals first.
+    // The turn that brings the best sector's middle under the ball, the nearer of equals first. Close above the plate,
+    // a turn must not sweep a harmful sector under the ball, so it may go the long way round, or wait.
     const float ballYaw = Yaw({ballAt.x, 0, ballAt.z});
+    const auto segments = plate->Object().GetComponentsInChildren<DropDownPlatformController>();
+    const auto underBallAfter = [&](float turnBy) -> const DropDownPlatformController* {
+        for (const auto& segment : segments) {
+            const float yaw = Yaw(segment->Object().Rotation() * Vec3(0, 0, -1)) + turnBy;
+            if (std::abs(DeltaAngle(yaw, ballYaw)) <= 24) return segment.Get();
+        }
+        return nullptr;
+    };
+    const float height = ballAt.y - plate->Object().Position().y;
+    const float falling = -ball.m_rigidBody->velocity.y;
+    const bool close = !_seeksDanger && !ball.m_smashModeOn && !ball.IsMeteorModeOn().Value() && falling > 0 &&
+                       (height < 2.4f || height < falling * 0.3f);
+    // Where the paddles that sweep this plate point now.
+    std::vector<float> paddles;
+    for (const auto& hazard : plate->Object().GetComponentsInChildren<DropDownHazard>()) {
+        for (const auto& blade : hazard->Object().GetComponentsInChildren<Collider>()) {
+            const Vec3 at = blade->Object().Position();
+            paddles.push_back(Yaw({at.x, 0, at.z}));
+        }
+    }
+    const auto isSafe = [&](float path) {
+        if (!close) return true;
+        for (float done = 0; std::abs(done) <= std::abs(path); done += path > 0 ? 6.f : -6.f) {
+            const DropDownPlatformController* under = underBallAfter(done);
+            if (under && under->m_type == Kind::Danger) return false;
+        }
+        for (const float paddle : paddles) {
+            if (std::abs(DeltaAngle(paddle + path, ballYaw)) < 50) return false;
+        }
+        return true;
+    };
     std::optional<float> turn;
     float best = 0;
-    for (const auto& segment : plate->Object().GetComponentsInChildren<DropDownPlatformController>()) {
+    for (const auto& segment : segments) {
         const std::optional<float> worth = Worth(*segment, ball.m_smashModeOn, _seeksDanger);
         if (!worth) continue;
         const float needed = DeltaAngle(Yaw(segment->Object().Rotation() * Vec3(0, 0, -1)), ballYaw);
-        const float score = *worth - std::abs(needed) / 360;
-        if (!turn || score > best) {
-            turn = needed;
-            best = score;
+        for (const float path : {needed, needed > 0 ? needed - 360 : needed + 360}) {
+            if (!isSafe(path)) continue;
+            const float score = *worth - std::abs(path) / 360;
+            if (!turn || score > best) {
+                turn = path;
+                best = score;
+            }
+        }
+    }
+    // Off a harmful sector by the shortest way, when there is nothing better.
+    const DropDownPlatformController* under = underBallAfter(0);
+    if (!turn && close && under && under->m_type == Kind::Danger) {
+        for (const float path : {30.f, -30.f, 60.f, -60.f}) {
+            const DropDownPlatformController* then = underBallAfter(path);
+            if (then && then->m_type != Kind::Danger) {
+                turn = path;
+                break;
+            }
         }
     }
     if (!turn || std::abs(*turn) < 2) {
