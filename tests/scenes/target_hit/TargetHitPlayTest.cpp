@@ -71,10 +71,13 @@ TEST_F(TargetHitPlay, PauseInMidFlightCostsNothingAndTheKnifeFliesOn) {
 
 TEST_F(TargetHitPlay, RunsStayFlat) {
     Start();
-    const auto missThrice = [] {
-        for (int miss = 0; miss < 3; ++miss) Game().OnMiss();
+    // Each run is played to its end by a player who lets every knife fall.
+    const auto dodgeToTheEnd = [this] {
+        driver->SetPlayer(std::make_unique<TargetHitPlayer>(true));
+        ASSERT_TRUE(StepUntilState("Results", 90));
+        driver->SetPlayer(nullptr);
     };
-    ExpectRunsStayFlat(missThrice, 60, 10);
+    ExpectRunsStayFlat(dodgeToTheEnd, 60, 10);
 }
 
 }  // namespace TargetHit
