@@ -1,4 +1,6 @@
 #include "engine/storage/StoredSettings.h"
+#include "minigames/framework/MinigameManager.h"
+#include "minigames/target_hit/Characters.h"
 #include "tests/scenes/target_hit/TargetHitPlaythrough.h"
 
 namespace TargetHit {
@@ -67,6 +69,27 @@ TEST_F(TargetHitPlay, PauseInMidFlightCostsNothingAndTheKnifeFliesOn) {
     EXPECT_TRUE(knife->isTrigerred) << "it fell past the target";
     EXPECT_GT(Status().score, 0);
     EXPECT_EQ(Status().attempts, 3);
+}
+
+TEST_F(TargetHitPlay, WhileInvulnerableTheMagnetCatchesKnivesAndNoMissCounts) {
+    Start();
+    MinigameManager& run = *FindComponent<MinigameManager>();
+    const Ref<MagnetController> magnet = FindComponent<MagnetController>(Include::Inactive);
+    run.OnInvulnerabilityToggle(true, 60);
+    EXPECT_TRUE(magnet->Enabled());
+    driver->SetPlayer(std::make_unique<TargetHitPlayer>(true));
+    StepSeconds(10);
+    EXPECT_GT(Status().score, 0) << "the magnet drew the knives onto the bullseye";
+
+    // Without the magnet the knives fall past, and cost nothing.
+    magnet->SetEnabled(false);
+    StepSeconds(10);
+    EXPECT_EQ(Status().attempts, 3);
+    EXPECT_EQ(Model().ActiveParts(), 3);
+
+    run.OnInvulnerabilityToggle(false, 0);
+    EXPECT_FALSE(magnet->Enabled());
+    EXPECT_TRUE(StepUntil([] { return Status().attempts == 2; }, 15));
 }
 
 TEST_F(TargetHitPlay, RunsStayFlat) {
