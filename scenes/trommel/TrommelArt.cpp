@@ -110,7 +110,7 @@ Model NozzleHub() {
 /// From the hub down to the jets, which sit where the stones roll.
 Model NozzleArm(float x) {
     Model arm;
-    arm.Rod({0, 0, 0}, {x, -StoneTrack + 0.9f, 0}, 0.22f, Yellow, 6);
+    arm.Rod({0, 0, 0}, {x, -StoneTrack + 0.9f, 0}, 0.15f, Yellow, 6);
     arm.Cylinder(0.55f, 1.4f, Blue, 8).Turn(90, 0, 0).At(x, -StoneTrack + 0.7f, 0.3f);
     arm.Cone(0.45f, 0.9f, Cyan, 8).Turn(90, 0, 0).At(x, -StoneTrack + 0.7f, 1.2f);
     return arm;
@@ -121,14 +121,14 @@ SceneObject& JetTemplate() {
     // The stream's particles are born at the jet and run along +z; the jet bends them along its tail.
     ParticleSystem& water = AddParticles(jet, "Water",
                                          {.worldSpace = true,
-                                          .maxParticles = 160,
-                                          .rate = 200,
+                                          .maxParticles = 240,
+                                          .rate = 320,
                                           .shape = EmitterShape::Cone(2, 0.15f, Axis::Forward),
                                           .lifetime = 40.f / 65,
                                           .speed = 65,
-                                          .size = {0.5f, 0.8f},
+                                          .size = {0.9f, 1.4f},
                                           .colors = {White, Sky, Cyan},
-                                          .sizeOverLife = Curve::Linear(0.7f, 1.6f),
+                                          .sizeOverLife = Curve::Linear(0.6f, 1.8f),
                                           .look = ParticleLook::Strip,
                                           .stretch = 3});
     auto& stream = jet.AddComponent<JetParticleBased>();
