@@ -83,14 +83,13 @@ DropDownCameraController& BuildCamera(DropDownBall& ball) {
     return controller;
 }
 
-void BuildScreens(DropDownMinigameInstance& game, DropDownPlayerController& control) {
+void BuildScreens(DropDownPlayerController& control) {
     const Overlay overlay =
         BuildOverlay({.gameKey = MinigameManager::MinigameName_DropDown_Key, .addHud = HudOfClass<DropDownHUD>});
     overlay.score->Object().AddComponent<DropDownScoreLabel>().scoresLabel = overlay.score;
     TouchSurface& touch = kit::TouchArea(overlay.touchLayer, "Touch");
     touch.onDrag.AddListener(
         control, [](DropDownPlayerController& turn, const PointerEvent& drag) { turn.RotateObj(drag.delta); });
-    (void)game;
 }
 }  // namespace
 
@@ -100,8 +99,7 @@ void BuildScene() {
     run.SetMinigameKey(MinigameManager::MinigameName_DropDown_Key);
     run.backgroundMusicClipName1 = SoundsEnum::dropdown_dropdownMusic;
 
-    auto& effects = CreateObject("Effects").AddComponent<EffectsPool>();
-    (void)effects;
+    CreateObject("Effects").AddComponent<EffectsPool>();
     const std::shared_ptr<DropDownScoreTable> table = BuildScoreTable(CollectEffect());
 
     SceneObject& column = CreateObject("Column");
@@ -128,8 +126,9 @@ void BuildScene() {
     run.sceneMainCamera = camera.m_camObjectMain->GetComponent<Camera>();
     run._minigameInstance = game;
 
-    BuildScenery(600);
-    BuildScreens(game, control);
+    // Deep enough for a long run: the near clouds follow the camera at less than half its pace.
+    BuildScenery(1500);
+    BuildScreens(control);
     WireScene({run});
 }
 

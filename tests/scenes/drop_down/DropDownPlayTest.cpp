@@ -31,7 +31,6 @@ TEST_F(DropDownPlay, TestPlayerPassesThreePillarsWithASmashAndAMeteorDive) {
 TEST_F(DropDownPlay, TurningOntoDangerLosesThreeAttemptsAndReachesTheResult) {
     Start();
     driver->SetPlayer(std::make_unique<DropDownPlayer>(true));
-    driver->SetBot(true);
     int strikes = 0;
     bool wasStruck = false;
     ASSERT_TRUE(StepUntil(

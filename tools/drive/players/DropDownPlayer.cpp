@@ -36,17 +36,18 @@ Ref<DropDownPlatform> NextPlate(float ballY) {
 
 /// How much a sector is worth aiming at; nothing for one to keep away from.
 std::optional<float> Worth(const DropDownPlatformController& segment, bool smashing, bool seeksDanger) {
+    const Ref<DropDownPickupObject> pickup = segment.Object().GetComponentInChildren<DropDownPickupObject>();
+    const bool power =
+        pickup && !pickup->m_collected && pickup->pickupType == DropDownPickupObject::m_pickupType::Powerup;
     if (seeksDanger) {
+        // Down through the gaps to the next harm, and never on a dive past it.
         if (segment.m_type == Kind::Danger) return 10;
-        return segment.m_type == Kind::Empty ? std::optional(1.f) : std::nullopt;
+        return segment.m_type == Kind::Empty && !power ? std::optional(1.f) : std::nullopt;
     }
     if (smashing) return segment.m_type == Kind::Empty ? std::nullopt : std::optional(1.f);
     if (segment.m_type != Kind::Empty) return std::nullopt;
-    float worth = 1;
-    if (const Ref<DropDownPickupObject> pickup = segment.Object().GetComponentInChildren<DropDownPickupObject>()) {
-        if (!pickup->m_collected) worth += pickup->pickupType == DropDownPickupObject::m_pickupType::Powerup ? 20 : 3;
-    }
-    return worth;
+    if (power) return 21;
+    return pickup && !pickup->m_collected ? 4 : 1;
 }
 }  // namespace
 
