@@ -99,19 +99,31 @@ SnakeMovement& BuildBall() {
     ball.playerTemplate = BirdTemplate();
     ball.scalePart = Instantiate(*ball.playerTemplate, Ref(object));
     ball.longJumpScale = {0.9f, 1.15f, 0.9f};
+    // The rocket: a plume of flame under the chick, and sparks that scatter from it.
     ball.longJumpTrail = AddParticles(object, "RocketTrail",
                                       {.playOnEnable = false,
                                        .worldSpace = true,
-                                       .rate = 60,
-                                       .shape = EmitterShape::Sphere(0.25f),
-                                       .lifetime = {0.3f, 0.6f},
-                                       .speed = {0.5f, 1.5f},
-                                       .size = {0.18f, 0.4f},
-                                       .colors = {Yellow, Orange, Coral, White},
-                                       .gravity = 4,
-                                       .sizeOverLife = Curve::Linear(1, 0),
-                                       .look = ParticleLook::Star},
-                                      {0, -R, 0.2f});
+                                       .rate = 90,
+                                       .shape = EmitterShape::Cone(20, 0.15f, -Axis::Up),
+                                       .lifetime = {0.25f, 0.5f},
+                                       .speed = {2, 4},
+                                       .size = {0.35f, 0.7f},
+                                       .colors = {Orange, Coral, Gold, Red},
+                                       .sizeOverLife = Curve::Linear(1, 0.2f),
+                                       .look = ParticleLook::Disc},
+                                      {0, -R, 0.1f});
+    AddParticles(ball.longJumpTrail->Object(), "Sparks",
+                 {.playOnEnable = false,
+                  .worldSpace = true,
+                  .rate = 30,
+                  .shape = EmitterShape::Sphere(0.3f),
+                  .lifetime = {0.4f, 0.8f},
+                  .speed = {1, 2.5f},
+                  .size = {0.15f, 0.3f},
+                  .colors = {Yellow, White, Coral},
+                  .gravity = 4,
+                  .sizeOverLife = Curve::Linear(1, 0),
+                  .look = ParticleLook::Star});
     ball.flyingPlatform = LaunchBalloons().Object();
     return ball;
 }

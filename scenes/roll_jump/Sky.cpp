@@ -34,9 +34,10 @@ Model Tree(Color leaves) {
 Model Meadow() {
     Model meadow;
     // Soil below the grass, where the front of the meadow faces the camera.
-    meadow.Box({60, 6, 30}, Brown).At(0, -7, 12).Top(Lime);
+    meadow.Box({60, 40, 30}, Brown).At(0, -24, 12).Top(Lime);
     meadow.Box({60, 0.5f, 0.3f}, Green).At(0, -4.2f, -3);
     meadow.Sphere(0.35f, Cocoa, 5).Rough(0.1f).Scale(1.4f, 0.8f, 0.4f).At(-4, -6, -3.05f).Repeat(4, {2.9f, -0.6f, 0});
+    meadow.Sphere(0.45f, Cocoa, 5).Rough(0.1f).Scale(1.4f, 0.8f, 0.4f).At(-3, -11, -3.05f).Repeat(3, {3.4f, 0.5f, 0});
     meadow.Box({2.6f, 0.1f, 30}, Sand).At(0, -3.95f, 12);
     meadow.Add(Tree(Forest)).At(-5.5f, -4, 3).Repeat(2, {-3.2f, 0, 5});
     meadow.Add(Tree(Green)).At(5.2f, -4, 4).Repeat(2, {3.6f, 0, 4});

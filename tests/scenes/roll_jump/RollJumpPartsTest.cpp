@@ -119,6 +119,34 @@ TEST_F(RollJumpParts, TiltSteersWhenSwitchedOnWithinItsBounds) {
     EXPECT_EQ(Ball().TargetPosition().x, -4);
 }
 
+TEST_F(RollJumpParts, OnlyTheSecondOfTwoLongBouncesInARowShowsARocketCombo) {
+    Start();
+    const auto combos = [] { return Rig().followRoot->ChildCount(); };
+    const int before = combos();
+    Rig().ApplyShake(false);
+    Rig().ApplyShake(true);
+    EXPECT_EQ(combos(), before);
+    Rig().ApplyShake(true);
+    EXPECT_EQ(combos(), before + 1);
+    Rig().ApplyShake(false);
+    Rig().ApplyShake(true);
+    EXPECT_EQ(combos(), before + 1);
+    StepSeconds(2);
+    EXPECT_EQ(combos(), before) << "the text removes itself";
+}
+
+TEST_F(RollJumpParts, WithNoRowForTheScoreNoBalloonIsPlacedAndTheOriginWaits) {
+    Start();
+    Tap("Pause");
+    for (PlatformInfo& row : Generator().platforms) row.generationThreshold = {1000, 2000};
+    Ball().Object().SetPosition({0, Generator().CurSpawnOrigin().y, 0});
+    const int placed = Generator().PlatformsCount();
+    const Vec3 origin = Generator().CurSpawnOrigin();
+    Step(5);
+    EXPECT_EQ(Generator().PlatformsCount(), placed);
+    EXPECT_EQ(Generator().CurSpawnOrigin(), origin);
+}
+
 TEST_F(RollJumpParts, BoostersAreScatteredOneAFrameUpToTheirReachAboveTheBall) {
     Start();
     SceneObject& object = CreateObject("Boosters");

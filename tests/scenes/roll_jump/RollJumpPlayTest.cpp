@@ -24,7 +24,10 @@ TEST_F(RollJumpPlay, TestPlayerClimbsPastFiftyBalloonsAndRidesARocket) {
     float nextShot = 20;
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (Ball().IsInLongJump() && !std::exchange(wasInRocket, true)) ++rockets;
+            if (Ball().IsInLongJump() && !std::exchange(wasInRocket, true) && ++rockets == 1) {
+                StepSeconds(0.5);
+                Shot("rolljump-rocket");
+            }
             if (!Ball().IsInLongJump()) wasInRocket = false;
             if (Height() >= nextShot) {
                 Shot(fmt::format("rolljump-{:03.0f}", nextShot));
@@ -84,10 +87,13 @@ TEST_F(RollJumpPlay, AMissHighUpRespawnsAtABalloonWithTheRocket) {
     PlayWith(std::make_unique<SteeringOffPlayer>());
     ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Respawning; }, 15));
     const float rig = RigHeight();
+    const double respawned = Time::Now();
     EXPECT_GT(Height(), 5);
     EXPECT_EQ(Height(), Game().spawnPosition);
     driver->SetBot(true);
     ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Alive; }, 5));
+    // The camera settles where it is, which takes a second all the same.
+    EXPECT_GE(Time::Now() - respawned, 1);
     EXPECT_TRUE(Ball().IsInLongJump());
     EXPECT_NEAR(RigHeight(), rig, 0.5);
     EXPECT_TRUE(StepUntil([rig] { return RigHeight() > rig + 40; }, 30));

@@ -19,11 +19,8 @@ constexpr float Edge = 0.03f;
 bool IsSolid(const PlatformController& balloon) { return balloon._collider && balloon._collider->Enabled(); }
 }  // namespace
 
-std::optional<float> RollJumpPlayer::Aim(const SnakeMovement& ball) {
+std::optional<float> RollJumpPlayer::Aim(const SnakeMovement& ball, float apex) {
     const Vec3 at = ball.Object().Position();
-    const float rise = std::max(ball.Velocity().y, 0.0f);
-    const float gravity = std::abs(ball.gravity.y);
-    const float apex = at.y + rise * rise / (2 * gravity);
 
     Ref<PlatformController> best;
     for (const Ref<PlatformController>& balloon : FindComponents<PlatformController>()) {
@@ -58,7 +55,10 @@ void RollJumpPlayer::Play(Finger& finger) {
     const bool active = game && game->MinigameState().Value() == MinigameCommons::MinigameStates::Active;
     if (!active || !game->Ball()) return finger.Hold(false);
     const SnakeMovement& ball = *game->Ball();
-    SteerTo(finger, ball, Aim(ball).value_or(0));
+    const float rise = ball.Velocity().y;
+    if (rise > 0) _apex = ball.Object().Position().y + rise * rise / (2 * std::abs(ball.gravity.y));
+    _aim = Aim(ball, _apex).value_or(_aim);
+    SteerTo(finger, ball, _aim);
 }
 
 }  // namespace RollJumpGame

@@ -14,10 +14,15 @@ class RollJumpPlayer : public TestPlayer {
 public:
     void Play(Finger& finger) override;
 
-    /// The x that the ball should be over now; none when there is nothing to aim at.
-    static std::optional<float> Aim(const SnakeMovement& ball);
+    /// The x that the ball should be over now, for a bounce that rises to `apex`; none when there is nothing to aim
+    /// at.
+    static std::optional<float> Aim(const SnakeMovement& ball, float apex);
     /// Drags so that the ball heads for `x`, by one move of the finger.
     static void SteerTo(Finger& finger, const SnakeMovement& ball, float x);
+
+private:
+    float _apex = 0;  ///< The top of the present bounce, which stays the same as the ball falls.
+    float _aim = 0;
 };
 
 }  // namespace RollJumpGame
