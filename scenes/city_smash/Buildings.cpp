@@ -10,7 +10,6 @@
 #include "minigames/city_smash/AnimationConsts.h"
 #include "minigames/city_smash/ArrowsRotationController.h"
 #include "minigames/city_smash/CitySmashLayers.h"
-#include "minigames/city_smash/CityWalls.h"
 #include "minigames/city_smash/DestroyableObjectBehaviour.h"
 #include "minigames/city_smash/PinataMascotController.h"
 #include "minigames/city_smash/PlatformController.h"
@@ -324,7 +323,6 @@ std::vector<std::vector<Ref<SceneObject>>> ArrowTemplates() {
 
 SceneObject& WallsTemplate() {
     SceneObject& walls = CreateTemplate("Walls");
-    walls.AddComponent<CityWalls>();
     const float x = StageHalfWidth, near = StageNear, far = StageFar;
     AddWall(walls, {-x, 0, near}, {-x, 0, far});
     AddWall(walls, {x, 0, near}, {x, 0, far});
