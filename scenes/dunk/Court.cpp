@@ -169,19 +169,17 @@ void AddLooseBalls(SceneObject& court) {
 }
 
 void AddCannons(SceneObject& court, GameController& game) {
-    const Vec3 spots[] = {{-CourtHalfSize, 0, CourtHalfSize},
-                          {CourtHalfSize, 0, CourtHalfSize},
-                          {-CourtHalfSize, 0, 0},
-                          {CourtHalfSize, 0, 0},
-                          {-CourtHalfSize, 0, -CourtHalfSize},
-                          {CourtHalfSize, 0, -CourtHalfSize}};
+    // On the barriers round the hoop's end of the court, where the camera sees them fire.
+    constexpr float Edge = CourtHalfSize + 0.3f, Top = 1.1f;
+    const Vec3 spots[] = {{-9, Top, Edge}, {9, Top, Edge},   {-Edge, Top, 6},
+                          {Edge, Top, 6},  {-Edge, Top, -6}, {Edge, Top, -6}};
     Model cannon;
     cannon.Cylinder(0.5f, 0.6f, Charcoal).On(0, 0, 0);
     cannon.Cylinder(0.3f, 1.4f, Silver).On(0, 0.5f, 0).Top(Gold);
     const std::shared_ptr<Mesh> mesh = cannon.Build();
     std::vector<Ref<ParticleSystem>> cannons;
     for (int index = 0; index < static_cast<int>(std::size(spots)); ++index) {
-        SceneObject& base = court.AddChild("Cannon" + std::to_string(index), spots[index] * 0.97f);
+        SceneObject& base = court.AddChild("Cannon" + std::to_string(index), spots[index]);
         ShowMesh(base, mesh);
         ParticleSettings confetti = Effects::Confetti(50);
         confetti.shape = EmitterShape::Cone(20, 0.2f);

@@ -28,11 +28,11 @@ namespace Dunk {
 namespace {
 using MinigameCommons::MinigameManager;
 
-/// Where the character starts, in front of the hoop and short of the springboard.
-constexpr Vec3 Start{0, BallerRadius, -5};
+/// Where the character starts: straight ahead lie a springboard and the hoop.
+constexpr Vec3 Start{0, BallerRadius, -13};
 /// The camera's stand, behind and above the start.
 constexpr Vec3 StandOffset{0, 17.5f, -14};
-constexpr float CameraPitch = 42;
+constexpr float CameraPitch = 36;
 
 Camera& BuildCamera(PlayerController& player, HintController& hint) {
     SceneObject& stands = CreateObject("CameraStands");
