@@ -1,6 +1,8 @@
 #include "minigames/target_hit/effects/SceneEffects.h"
 
+#include "engine/core/World.h"
 #include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -11,6 +13,12 @@
 namespace SceneEffects {
 
 void BasicLight::ApplyLights() {
+    // Shaders that tint shadows and the ambient side read these; the blob shadows have no quality settings.
+    ShaderValues& globals = World::Use<Graphics>().globals;
+    globals.SetColor("_ShadowColor", shadowColor);
+    globals.SetColor("_EnvColor", envColor);
+    globals.SetFloat("_DirectionalMix", mixDirectional);
+
     Atmosphere& air = Atmosphere::Current();
     air.fog.enabled = enableFog;
     air.fog.color = fogColor;

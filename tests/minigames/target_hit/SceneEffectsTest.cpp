@@ -1,5 +1,6 @@
 #include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -17,12 +18,16 @@ namespace SceneEffects {
 
 using Effects = EngineTest;
 
-TEST_F(Effects, ALightWithItsDefaultsTurnsTheFogOff) {
+TEST_F(Effects, ALightWithItsDefaultsTurnsTheFogOffAndSetsTheGlobalShaderValues) {
     Atmosphere::Current().fog = {.enabled = true, .start = 3, .end = 9};
-    CreateObject("Light").AddComponent<BasicLight>();
+    CreateObject("Light").AddComponent<BasicLight>().envColor = Color::Hex(0xff0000);
     Step();
     EXPECT_FALSE(Atmosphere::Current().fog.enabled);
     EXPECT_EQ(Atmosphere::Current().fog.start, 0);
+    const ShaderValues& globals = World::Use<Graphics>().globals;
+    EXPECT_EQ(globals.GetColor("_ShadowColor", Color::White), Color::Black);
+    EXPECT_EQ(globals.GetColor("_EnvColor"), Color::Hex(0xff0000));
+    EXPECT_EQ(globals.GetFloat("_DirectionalMix"), 0.5f);
 }
 
 TEST_F(Effects, AFadeInDuringAFadeOutTakesOverFromTheHighestAlpha) {
