@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "minigames/trommel/boosters/BonusControllers.h"
+#include "minigames/trommel/controls/NozzleControls.h"
 #include "minigames/trommel/nozzle/DropJets.h"
 #include "minigames/trommel/prototypes/Prototypes.h"
 #include "scenes/Colliders.h"
@@ -182,6 +183,40 @@ TEST_F(TrommelExtras, DirtKeepsItsPaceAlongTheDrum) {
     body.velocity = -Axis::Forward * 12.f;
     Step(3);
     EXPECT_LT(glm::dot(body.velocity, -Axis::Forward), 11);  // One beyond twice the pace is held.
+}
+
+TEST_F(TrommelExtras, TheOtherControlsTurnTheNozzleTheirWays) {
+    const auto roll = [] {
+        const Vec3 down = -Nozzle().Object().Up();
+        return Degrees(std::atan2(down.x, -down.y));
+    };
+    auto& buttons = CreateObject("Buttons").AddComponent<TrommelUI2SidedControls>();
+    Step();
+    buttons.LeftButtonDown();
+    buttons.RightButtonDown();
+    const float still = roll();
+    Step(10);
+    EXPECT_FLOAT_EQ(roll(), still);
+    buttons.LeftButtonUp();  // The held button turns again, from the slow start.
+    Step();
+    const float start = roll();
+    Step(2);
+    EXPECT_GT(roll(), start);
+    EXPECT_LT(roll() - start, 4);
+    buttons.RightButtonUp();
+
+    CreateObject("ArcOrigin").AddComponent<TrommelUIArcControlsOrigin>();
+    auto& arc = Wired<TrommelUIArcControls>(CreateObject("Arc").AddComponent<TrommelUIArcControls>().Object());
+    const auto past = [](float degrees) {
+        const float a = Radians(-15 + degrees);
+        return Vec2(std::cos(a), std::sin(a));
+    };
+    EXPECT_FALSE(arc.Control(past(20)));
+    EXPECT_NEAR(*NozzleBase::posPercent, 2.f / 3, 1e-4);
+    EXPECT_TRUE(arc.Control(past(-10)));
+    EXPECT_FLOAT_EQ(*NozzleBase::posPercent, 0);
+    EXPECT_TRUE(arc.Control(past(40)));
+    EXPECT_FLOAT_EQ(*NozzleBase::posPercent, 1);
 }
 
 }  // namespace TrommelGame
