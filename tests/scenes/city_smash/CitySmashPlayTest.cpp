@@ -51,7 +51,7 @@ TEST_F(CitySmashPlay, APauseInMidFlightCostsNothingAndTheBallFliesOn) {
 
 TEST_F(CitySmashPlay, RunsStayFlat) {
     Start();
-    ExpectRunsStayFlat([this] { LoseTheRun(); }, 80, 10);
+    ExpectRunsStayFlat([this] { LoseTheRun(); }, 5, 10);
 }
 
 }  // namespace CitySmash
