@@ -36,12 +36,37 @@ StoneLook LookOf(StoneKind kind) {
     }
 }
 
+SceneObject& BurstTemplate(std::string name, std::initializer_list<ParticleSettings> bursts, float scale) {
+    SceneObject& effect = CreateTemplate(std::move(name));
+    for (ParticleSettings burst : bursts) {
+        burst.worldSpace = true;
+        AddParticles(effect, "Burst", burst).Object().SetLocalScale(scale);
+    }
+    return effect;
+}
+
+/// Spray where the water knocks a piece off, and a burst of grit and stars when the stone breaks.
+struct StoneEffects {
+    Ref<SceneObject> chip, burst;
+};
+
+StoneEffects EffectsFor(const StoneLook& look) {
+    ParticleSettings spray = Effects::Sparks(Cyan, 8);
+    spray.look = ParticleLook::Disc;
+    ParticleSettings grit = Effects::Sparks(look.hull, 12);
+    grit.look = ParticleLook::Chunk;
+    return {BurstTemplate("Chip", {spray}, 1.2f),
+            BurstTemplate("StoneBurst", {Effects::Dust(0.6f), grit, Effects::Stars(look.core, 6)}, 1.6f)};
+}
+
 /// Hull pieces round a core: they fly off as the stone wears, and the core bursts at the end.
-void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed) {
+void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed, const StoneEffects& effects) {
     SceneObject& viewObject = stone.AddChild("View");
     auto& view = viewObject.AddComponent<StoneDebrisView>();
     view.solidityOverTime = Curve::Linear(1, 0);
     view.destructionForce = 6;
+    view.debrisParticleTemplate = effects.chip;
+    view.deathParticleTemplate = effects.burst;
 
     Model core;
     core.Sphere(look.radius * 0.62f, look.core, 6).Rough(0.12f, seed);
@@ -151,7 +176,8 @@ SceneObject& StoneTemplate(StoneKind kind) {
     body.angularDrag = 0.5f;
     AddSphereCollider(stone, look.radius).friction = 0.3f;
     AddKind(stone, kind);
-    for (int view = 0; view < 2; ++view) AddDebrisView(stone, look, view * 7 + static_cast<int>(kind));
+    const StoneEffects effects = EffectsFor(look);
+    for (int view = 0; view < 2; ++view) AddDebrisView(stone, look, view * 7 + static_cast<int>(kind), effects);
     if (kind == StoneKind::Bomb) {
         Model fuse;
         fuse.Rod({0, look.radius * 0.8f, 0}, {0.3f, look.radius * 1.4f, 0}, 0.12f, Cream, 4);

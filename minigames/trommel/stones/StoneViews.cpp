@@ -72,8 +72,6 @@ void StoneDebrisView::DetachHullPiece() {
     if (!piece) return;
     piece->SetParent(nullptr);
     auto& body = piece->GetOrAddComponent<PhysicsBody>();
-    body.useGravity = false;  // They drift off, clear of the stream.
-    body.drag = 1;
     const Vec3 away = Random::OnUnitSphere();
     body.velocity = Vec3(away.x, std::abs(away.y), away.z) * destructionForce;
     body.AddTorque(Vec3(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), Random::Range(0.f, 360.f)) *
