@@ -1,12 +1,20 @@
+#include <set>
+#include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
+
+#include "engine/graphics/Model.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Layers.h"
 #include "minigames/city_smash/BallBehaviour.h"
 #include "minigames/city_smash/CitySmashLayers.h"
+#include "minigames/city_smash/DeathZone.h"
+#include "minigames/city_smash/FireWorkConstructor.h"
 #include "minigames/city_smash/GooseController.h"
 #include "minigames/city_smash/PlayerController.h"
 #include "tests/minigames/city_smash/BareCity.h"
+#include "ui/widgets/EffectsPool.h"
 
 namespace CitySmash {
 namespace {
@@ -139,6 +147,57 @@ TEST_F(CityGoose, AStruckBallGoesBackAlongTheGoosePositionAtItsOwnSpeed) {
     ball.StrikeRicochet();
     EXPECT_NEAR(ball.Rb()->velocity.x, 0, 1e-4);
     EXPECT_NEAR(ball.Rb()->velocity.z, speed, 1e-4);
+}
+
+TEST_F(CityGoose, ABallInTheGoosesZoneIsAStrikeAndGoesBack) {
+    OpenWithGoose();
+    StepSeconds(1.5);
+    Ref<Animator> animator = goose->Object().AddComponent<Animator>();
+    goose->_gooseAnimator = animator;
+    BallBehaviour& ball = AddBall({0, 0, 2});
+    Step(2);
+    ball.Rb()->velocity = {0, 0, -Impulse};
+    SceneObject& zone = CreateObject("Zone", {0, 0, 1});
+    auto& box = zone.AddComponent<BoxCollider>();
+    zone.AddComponent<DeathZone>().OnCollisionEnter({.collider = ball.GetComponent<Collider>(),
+                                                     .body = ball.Rb(),
+                                                     .object = ball.Object(),
+                                                     .ownCollider = box,
+                                                     .contacts = {{.point = {0, 0, 1.5f}}}});
+    EXPECT_EQ(Attempts(), 2);
+    EXPECT_TRUE(animator->IsTriggerSet("Hit"));
+    EXPECT_NEAR(ball.Rb()->velocity.z, Impulse, 1e-4);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.15f);
+    EXPECT_FALSE(goose->CanSpawnBalls());
+    EXPECT_FALSE(ball.IsUsedUp()) << "the strike ball flies on";
+}
+
+TEST_F(CityGoose, EachBallTakesTheLookOfOneFireworkType) {
+    OpenWithGoose();
+    const std::vector<Ref<PoolableEffect>> bursts{CreateTemplate("Red").AddComponent<PoolableEffect>(),
+                                                  CreateTemplate("Blue").AddComponent<PoolableEffect>()};
+    SceneObject& ball = CreateTemplate("Firework");
+    auto& behaviour = ball.AddComponent<BallBehaviour>();
+    auto& look = ShowMesh(ball.AddChild("Shell"), nullptr);
+    auto& constructor = ball.AddComponent<FireWorkConstructor>();
+    constructor._ball = behaviour;
+    constructor._targetMesh = look;
+    Model shell;
+    shell.Sphere(0.3f, Color::White);
+    for (const Ref<PoolableEffect>& burst : bursts)
+        constructor._fireworkTypes.push_back({.fireworkMesh = shell.Build(), .fireworkExplosionVFXPrefab = burst});
+
+    std::set<const PoolableEffect*> seen;
+    for (int shot = 0; shot < 20; ++shot) {
+        BallBehaviour& copy = Instantiate(behaviour, Vec3(shot * 3.0f, 0, -60), NoRotation);
+        ASSERT_TRUE(copy.ballDestroyVfxPrefab);
+        seen.insert(copy.ballDestroyVfxPrefab.Get());
+        EXPECT_TRUE(copy.Object().GetComponentInChildren<MeshRenderer>()->mesh);
+    }
+    EXPECT_EQ(seen.size(), 2u);
+
+    constructor._fireworkTypes.clear();
+    EXPECT_FALSE(Instantiate(behaviour, Vec3(0, 0, -90), NoRotation).ballDestroyVfxPrefab);
 }
 
 }  // namespace
