@@ -209,10 +209,27 @@ SceneObject& BuildDrum() {
     turning.rotationSpeed = 35;
     turning.rotationSpeedFactor = 3;
 
-    // The inside of a tube along z, seen from within: panels of two shades show it turning.
-    Model wall;
-    wall.Lathe({{DrumRadius + 0.5f, DrumDepth}, {DrumRadius + 0.5f, -16}}, Slate, 24).Turn(90, 0, 0).Stripes(Steel, 12);
-    SceneObject& inside = AddModel(drum, "Inside", wall);
+    // The inside of a tube along z, seen from within: panels of two shades show it turning. A challenge dresses it
+    // in purple.
+    const auto wall = [](Color panel, Color stripe) {
+        Model tube;
+        tube.Lathe({{DrumRadius + 0.5f, DrumDepth}, {DrumRadius + 0.5f, -16}}, panel, 24)
+            .Turn(90, 0, 0)
+            .Stripes(stripe, 12);
+        return tube.Build();
+    };
+    const auto face = [](Color ring) {
+        Model disc;
+        disc.Disc(DrumRadius + 0.6f, Ink, 24).Turn(-90, 0, 0);
+        disc.Torus(3, 0.4f, ring, 16, 4).Turn(90, 0, 0).At(0, 0, -0.1f);
+        return disc.Build();
+    };
+    SceneObject& inside = drum.AddChild("Inside");
+    auto& looks = drum.AddComponent<TrommelVisualSwitcher>();
+    looks.insideMeshRenderrer = ShowMesh(inside, wall(Slate, Steel));
+    looks.modesSettings = {
+        {.Mode = MinigameMode::Training, .InsideMesh = wall(Slate, Steel), .backgroundMesh = face(Teal)},
+        {.Mode = MinigameMode::Challenge, .InsideMesh = wall(Plum, Violet), .backgroundMesh = face(Gold)}};
     turning.rotationPart = inside;
     Model ribs;
     ribs.Torus(DrumRadius + 0.3f, 0.35f, Gold, 24, 4).Turn(90, 0, 0).At(0, 0, 4).Repeat(5, {0, 0, 9});
@@ -226,10 +243,7 @@ SceneObject& BuildDrum() {
 
     SceneObject& back = CreateObject("BackWall", {0, 0, DrumDepth});
     back.SetLayer(BackWallLayer);
-    Model disc;
-    disc.Disc(DrumRadius + 0.6f, Ink, 24).Turn(-90, 0, 0);
-    disc.Torus(3, 0.4f, Teal, 16, 4).Turn(90, 0, 0).At(0, 0, -0.1f);
-    AddModel(back, "Face", disc);
+    looks.backgroundMeshRenderrer = ShowMesh(back.AddChild("Face"), face(Teal));
     AddBoxCollider(back, {2 * DrumRadius + 2, 2 * DrumRadius + 2, 1}, {0, 0, 0.5f});
     return drum;
 }

@@ -58,10 +58,10 @@ void StoneChunk::OnFrame() {
 
 void StoneChunk::OnItemState(StoneChunkItem::States itemState) {
     if (itemState != StoneChunkItem::States::Completed) return;
-    int alive = 0;
-    for (const Ref<StoneChunkItem>& item : items) alive += item && item->ItemState().Value() != itemState;
-    aliveItemsCount.Set(alive);
-    if (alive == 0) state.Set(States::Cleared);
+    const auto done = [](const Ref<StoneChunkItem>& item) {
+        return !item || item->ItemState().Value() == StoneChunkItem::States::Completed;
+    };
+    if (std::ranges::all_of(items, done)) state.Set(States::Cleared);
 }
 
 std::vector<Ref<StoneBase>> StoneChunk::GetAliveStones() const {

@@ -42,12 +42,12 @@ TEST_F(TrommelPlay, PauseWhileStonesRollCostsNothing) {
     ASSERT_TRUE(StepUntil([] { return !Stones().empty(); }, 5));
     StepSeconds(2);
     Nozzle().PosPercent(0.9f);
-    const int waveStones = Waves().CurrentChunk().Value()->AliveItemsCount().Value();
+    const size_t waveStones = Waves().CurrentChunk().Value()->GetAliveStones().size();
     ExpectPauseCostsNothing();
     // The run comes back with a fresh nozzle that aims where the old one did, and the water on.
     EXPECT_FLOAT_EQ(*NozzleBase::posPercent, 0.9f);
     EXPECT_TRUE(Game().WaterSteramEnabled());
-    EXPECT_EQ(Waves().CurrentChunk().Value()->AliveItemsCount().Value(), waveStones);
+    EXPECT_EQ(Waves().CurrentChunk().Value()->GetAliveStones().size(), waveStones);
     EXPECT_TRUE(StepUntil([] { return Game().Score().Value() > 0 || Game().AttemptsLeft().Value() < 3; }, 20));
 }
 

@@ -1,6 +1,7 @@
 #include "app/wiring/DependancyContainer.h"
 #include "app/wiring/SceneWiring.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Gestures.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -218,7 +219,7 @@ TEST_F(TrommelRules, TheJetStopsAtTheFirstStoneAndGrowsBack) {
     EXPECT_GE(jet.TailCutPosZ(), jet.lenght);
 }
 
-TEST_F(TrommelRules, TheDrumTurnsInGameTime) {
+TEST_F(TrommelRules, TheDrumTurnsInGameTimeAndDressesForTheMode) {
     StartQuiet();
     auto& drum = *FindComponent<TrommelController>();
     const float start = drum.Angle();
@@ -229,6 +230,15 @@ TEST_F(TrommelRules, TheDrumTurnsInGameTime) {
     StepSeconds(1);
     EXPECT_FLOAT_EQ(drum.Angle(), held);
     Time::SetScale(1);
+
+    // A challenge dresses the drum in its own look; a mode without one leaves it as it is.
+    auto& looks = *FindComponent<TrommelVisualSwitcher>();
+    EXPECT_EQ(looks.insideMeshRenderrer->mesh, looks.modesSettings[0].InsideMesh);
+    looks.SetGameMode(MinigameMode::Challenge);
+    EXPECT_EQ(looks.insideMeshRenderrer->mesh, looks.modesSettings[1].InsideMesh);
+    looks.SetGameMode(static_cast<MinigameMode>(5));
+    EXPECT_EQ(looks.insideMeshRenderrer->mesh, looks.modesSettings[1].InsideMesh);
+    EXPECT_EQ(looks.backgroundMeshRenderrer->mesh, looks.modesSettings[1].backgroundMesh);
 }
 
 TEST_F(TrommelRules, BoostersDoubleTheScoreSwapTheNozzleAndSlowTime) {
