@@ -141,10 +141,11 @@ DropDownBall& BuildBall(float startY) {
     ball.m_maxVelocity = {0, 10.5f, 0};
     ball.m_meteorStr = {0, -12, 0};
     ball.m_meteorPos = object.Position();
-    ball.m_rotationMin = {-2, -1, -2};
-    ball.m_rotationMax = {2, 1, 2};
+    // A wobble on each bounce, so that the face mostly stays towards the camera; a long fall spins it up.
+    ball.m_rotationMin = {-0.8f, -0.4f, -0.8f};
+    ball.m_rotationMax = {0.8f, 0.4f, 0.8f};
     ball.m_torqueMod = 2;
-    ball.m_torqueModFall = 0.6f;
+    ball.m_torqueModFall = 0.5f;
     ball.m_baseAngularDrag = 2;
     ball.m_angularDragMod = 0.9f;
 

@@ -47,6 +47,9 @@ TEST_F(DropDownPlay, TurningOntoDangerLosesThreeAttemptsAndReachesTheResult) {
         << strikes << " strikes, " << Run().AttemptsLeft().Value() << " attempts left, fallen to "
         << Ball().Object().Position().y;
     ASSERT_TRUE(StepUntilState("Results", 5));
+    StepSeconds(4);
+    Shot("dropdown-result");
+    EXPECT_GT(Run().Score().Value(), 0);
     EXPECT_EQ(strikes, 3);
     EXPECT_EQ(Run().AttemptsLeft().Value(), 0);
 }
