@@ -10,7 +10,11 @@ constexpr int kChangesPerRound = 6;
 
 }  // namespace
 
-void ThemeOrder::Shuffle() { Random::Shuffle(_randomThemes); }
+// Each place from the front takes one of the themes that are not placed yet.
+void ThemeOrder::Shuffle() {
+    const int count = static_cast<int>(_randomThemes.size());
+    for (int i = 0; i < count; ++i) std::swap(_randomThemes[i], _randomThemes[Random::Range(i, count)]);
+}
 
 Theme ThemeOrder::GetNewTheme() {
     ++_themeTypeCounter;
