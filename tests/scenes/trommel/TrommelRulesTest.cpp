@@ -272,6 +272,18 @@ TEST_F(TrommelRules, BoostersDoubleTheScoreSwapTheNozzleAndSlowTime) {
     ASSERT_TRUE(StepUntil([&] { return slow.State().Value() == MinigameBoosterActor::States::Cooldown; }, 20));
     EXPECT_FLOAT_EQ(Nozzle().JetsDamage(), 100);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
+    // Triggered without a nozzle it saves nothing, and so gives nothing back to the next one.
+    ASSERT_TRUE(StepUntil([&] { return slow.State().Value() == MinigameBoosterActor::States::Ready; }, 20));
+    FindRootContainer()->Destroy(Nozzle().Object());
+    Step();
+    slow.Activate();
+    Step();
+    Game().CreateNozzle(NozzleType::Default);
+    Step();  // Its jets come at its first frame.
+    const float fresh = Nozzle().JetsDamage();
+    ASSERT_TRUE(StepUntil([&] { return slow.State().Value() == MinigameBoosterActor::States::Cooldown; }, 20));
+    EXPECT_FLOAT_EQ(Nozzle().JetsDamage(), fresh);
 }
 
 TEST_F(TrommelRules, TheForceWaveBreaksTheNearStonesOfTheWaveAndHoldsTheNext) {
