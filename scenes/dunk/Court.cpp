@@ -15,8 +15,11 @@
 #include "minigames/dunk/BallController.h"
 #include "minigames/dunk/DunkLayers.h"
 #include "minigames/dunk/ThrowTriggerController.h"
+#include "minigames/framework/AudienceController.h"
 #include "scenes/art/Crowd.h"
 #include "scenes/art/Effects.h"
+#include "scenes/art/GooseClips.h"
+#include "scenes/art/GooseRig.h"
 #include "scenes/art/Palette.h"
 
 namespace Dunk {
@@ -79,12 +82,31 @@ void AddCrowds(SceneObject& court, const Ref<MinigameCommons::MinigameManager>& 
                   {{-CourtHalfSize - 2.5f, 0, 0}, -90, Violet},
                   {{CourtHalfSize + 2.5f, 0, 0}, 90, Violet}};
     int seed = 0;
+    Ref<Audience::AudienceController> firstGroup;
     for (const auto& stand : stands) {
         SceneObject& group = AddCrowdGroup(
             crowd, court, {.columns = 14, .rows = 3, .spacing = 1.5f, .standColor = stand.color, .seed = ++seed});
         group.SetLocalPosition(stand.position).SetLocalEulerAngles({0, stand.yaw + 180, 0});
         group.SetLocalScale(1.15f);
+        if (!firstGroup) firstGroup = group.GetComponent<Audience::AudienceController>();
     }
+    // The goose who referees stands at the near end, and cheers with the crowd.
+    SceneObject& referee = AddGoose(court, "Referee", {.scarf = Ink});
+    referee.SetLocalPosition({-3.6f, 0, -CourtHalfSize + 1.8f}).SetLocalEulerAngles({0, 155, 0}).SetLocalScale(1.05f);
+    referee.SetLayer(DunkLayers::Of(DunkLayers::Wall));
+    auto& body = referee.AddComponent<CapsuleCollider>();
+    body.radius = 0.55f;
+    body.height = 2.2f;
+    body.center = {0, 1.1f, 0};
+    AddBlobShadow(referee, 0.8f);
+    auto& animator = referee.AddComponent<Animator>();
+    animator.graph.State(GooseClips::Idle());
+    animator.graph.State(GooseClips::Cheer());
+    using namespace Audience::AnimationConsts;
+    animator.graph.FromAny("Cheer").On(ANIMATION_Cheer).Fade(0.1f);
+    animator.graph.FromAny("Cheer").On(ANIMATION_Clap).Fade(0.1f);
+    animator.graph.FromAny("Idle").On(ANIMATION_Reset).Fade(0.2f);
+    if (firstGroup) firstGroup->_audienceMembers.push_back(animator);
 }
 
 // Springboards.
