@@ -1,6 +1,8 @@
 #include "engine/graphics/Atmosphere.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/roll_jump/CameraController.h"
+#include "minigames/roll_jump/EnvironmentController.h"
+#include "minigames/roll_jump/MoveTween.h"
 #include "minigames/roll_jump/Scenery.h"
 #include "minigames/roll_jump/SmallTweens.h"
 #include "minigames/roll_jump/SnakeBody.h"
@@ -97,6 +99,51 @@ TEST_F(RollJumpScenery, TheSelfRunningTweensShuttleAndBreathe) {
     EXPECT_NEAR(shuttle->Object().Position().x, 4, 0.1);
     StepSeconds(1);
     EXPECT_NEAR(shuttle->Object().Position().x, 2, 0.1) << "and back again";
+}
+
+TEST_F(RollJumpScenery, ASwingingBalloonAnnouncesEachTurnAMomentBeforeIt) {
+    Ref<MoveTween> swing;
+    std::vector<std::pair<double, std::string>> turns;
+    Open([&] {
+        swing = CreateObject("Balloon").AddComponent<MoveTween>();
+        swing->moveSpeedMin = swing->moveSpeed = 2;
+        swing->horBounds = {-2, 2};
+        swing->onMoveLeft.AddListener([&] { turns.emplace_back(Time::Now(), "left"); });
+        swing->onMoveRight.AddListener([&] { turns.emplace_back(Time::Now(), "right"); });
+    });
+    const double start = Time::Now();
+    StepSeconds(4);
+    // A metre to the first end, then four to the other; each turn is told 2 x 0.2 / 3 seconds ahead.
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_NEAR(turns[0].first - start, 1 - 0.4 / 3, 0.05);
+    EXPECT_NEAR(turns[1].first - start, 3 - 0.4 / 3, 0.05);
+    EXPECT_NE(turns[0].second, turns[1].second);
+    EXPECT_NEAR(swing->Object().Position().x, 0, 0.1) << "half way back";
+}
+
+TEST_F(RollJumpScenery, ABackdropIsPutUpOnlyWhenAnotherIsChosen) {
+    Ref<EnvironmentController> environments;
+    Open([&] {
+        environments = CreateObject("Environments").AddComponent<EnvironmentController>();
+        for (const char* name : {"Meadow", "Space"}) {
+            environments->envTemplates.push_back(CreateTemplate(name));
+            environments->envTemplates.back()->AddChild("MoveWithCamera");
+        }
+    });
+    const auto shown = [] { return Scenes::Roots().size(); };
+    const std::size_t before = shown();
+    environments->SetEnv(0);
+    EXPECT_EQ(shown(), before + 1);
+    environments->SetEnv(0);
+    EXPECT_EQ(shown(), before + 1);
+    Destroy(environments->Current());
+    Step(1);
+    environments->SetEnv(0);
+    EXPECT_EQ(shown(), before) << "the same id does nothing, even with its backdrop gone";
+    environments->SetEnv(1);
+    Step(1);
+    EXPECT_EQ(environments->Current()->Name(), "Space");
+    EXPECT_EQ(shown(), before + 1);
 }
 
 }  // namespace
