@@ -58,11 +58,95 @@ Model Hills() {
     return hills;
 }
 
+Model Bird(Color color) {
+    Model bird;
+    bird.Box({1.4f, 0.16f, 0.4f}, color).Turn(0, 0, 25).At(-0.6f, 0.24f, 0);
+    bird.Box({1.4f, 0.16f, 0.4f}, color).Turn(0, 0, -25).At(0.6f, 0.24f, 0);
+    return bird;
+}
+
+Model Flock() {
+    Model flock;
+    flock.Add(Bird(Charcoal)).At(0, 0, 0);
+    flock.Add(Bird(Charcoal)).Scale(0.8f).At(-2.4f, -1.2f, 1);
+    flock.Add(Bird(Charcoal)).Scale(0.7f).At(2.2f, -1.8f, -0.6f);
+    return flock;
+}
+
+Model HotAirBalloon(Color color, Color stripe) {
+    Model balloon;
+    balloon.Lathe({{0, -1.6f}, {0.9f, -1.1f}, {1.7f, 0}, {1.8f, 0.9f}, {1.3f, 1.9f}, {0, 2.3f}}, color, 12)
+        .Stripes(stripe, 6);
+    balloon.Rod({0.5f, -1.5f, 0}, {0.35f, -2.4f, 0}, 0.03f, Cocoa, 3).MirrorX();
+    balloon.Box({0.8f, 0.55f, 0.8f}, Wood, 0.05f).At(0, -2.6f, 0);
+    return balloon;
+}
+
+Model Plane() {
+    Model plane;
+    plane.Capsule(0.35f, 2.6f, White, 8).Turn(0, 0, 90);
+    plane.Box({0.5f, 0.08f, 3}, Red).At(0.1f, 0, 0);
+    plane.Box({0.3f, 0.7f, 0.08f}, Red).At(-1.1f, 0.4f, 0);
+    plane.Box({0.3f, 0.06f, 1.1f}, Red).At(-1.1f, 0.1f, 0);
+    plane.Sphere(0.18f, Sky, 6).At(0.9f, 0.15f, -0.25f);
+    plane.Box({0.06f, 0.8f, 0.12f}, Charcoal).At(1.35f, 0, 0);
+    return plane;
+}
+
+Model Stars(int seed) {
+    Model stars;
+    for (int i = 0; i < 7; ++i) {
+        const float x = static_cast<float>((seed * 37 + i * 53) % 21) - 10;
+        const float y = static_cast<float>((seed * 17 + i * 29) % 15) - 7;
+        const float size = 0.3f + 0.1f * static_cast<float>(i % 3);
+        stars.Extrude(Model::StarOutline(size, size * 0.45f), 0.02f, Lamplight).Glow().At(x, y, 0);
+    }
+    return stars;
+}
+
 Model Sun() {
     Model sun;
     sun.Disc(2.2f, Gold, 20).Turn(-90, 0, 0).Gradient(Yellow);
     sun.Disc(0.5f, Orange, 3).Turn(-90, 0, 0).At(2.8f, 0, 0.1f).Around(12, Axis::Forward);
     return sun;
+}
+}  // namespace
+
+namespace {
+/// A drifter faces a quarter turn away from its way, so its model is turned back by as much.
+void AddDrifter(SceneObject& sight, const char* name, const Model& model, float travel, Vec2 speed) {
+    AddModel(sight, name, model).SetLocalEulerAngles({0, 90, 0});
+    auto& drift = sight.AddComponent<LoopRandomHorizontalMovement>();
+    drift.travelDistance = travel;
+    drift.speedRange = speed;
+}
+
+/// What the chick passes on its way up, one sight every so often, so that a climb is seen to get somewhere: birds,
+/// hot-air balloons and planes in daylight, and stars once the sky darkens.
+void BuildSights() {
+    SceneObject& sights = CreateObject("Sights");
+    const std::array<std::pair<Color, Color>, 4> balloons{
+        {{Red, Yellow}, {Blue, White}, {Violet, Gold}, {Teal, Cream}}};
+    int next = 0;
+    for (float height = 45; height < 1200; height += 38, ++next) {
+        const float side = next % 2 == 0 ? -1.0f : 1.0f;
+        const Vec3 at{side * (8 + static_cast<float>(next % 3)), height, 26 + static_cast<float>(next % 4) * 4};
+        SceneObject& sight = sights.AddChild(fmt::format("Sight{}", next), at);
+        if (height > 420) {
+            AddModel(sight, "Stars", Stars(next), {-side * 5, 0, 20});
+        }
+        if (height > 700) continue;
+        switch (next % 3) {
+            case 0: AddDrifter(sight, "Flock", Flock(), 8, {0.6f, 1.1f}); break;
+            case 1: {
+                const auto& [color, stripe] = balloons[static_cast<std::size_t>(next / 3) % balloons.size()];
+                AddModel(sight, "HotAirBalloon", HotAirBalloon(color, stripe)).SetLocalScale(1.4f);
+                sight.AddComponent<RollJumpBobUpDown>().frequency = 0.3f;
+                break;
+            }
+            default: AddDrifter(sight, "Plane", Plane(), 16, {1.5f, 2.5f}); break;
+        }
+    }
 }
 }  // namespace
 
@@ -122,6 +206,8 @@ void BuildScenery(RollJumpMinigameInstance& game) {
     SceneObject& sun = CreateObject("Sun", {-7, 12, 30});
     AddModel(sun, "Disc", Sun());
     game.gradientToSpace = sun;
+
+    BuildSights();
 }
 
 }  // namespace RollJumpGame

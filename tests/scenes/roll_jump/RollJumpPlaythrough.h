@@ -12,7 +12,7 @@
 
 namespace RollJumpGame {
 
-/// Steers the ball as far as it can from every balloon below it.
+/// Steers the ball as far as it can from the balloons that it would fall onto next, one after the other.
 class SteeringOffPlayer : public TestPlayer {
 public:
     void Play(Finger& finger) override {
@@ -20,11 +20,12 @@ public:
         if (!game || game->MinigameState().Value() != MinigameStates::Active) return finger.Hold(false);
         const SnakeMovement& ball = *game->Ball();
         float bestX = 0, bestGap = -1;
-        for (float x = -4.5f; x <= 4.5f; x += 0.5f) {
+        const float y = ball.Object().Position().y;
+        for (float x = -4.6f; x <= 4.6f; x += 0.2f) {
             float gap = 100;
             for (const Ref<PlatformController>& balloon : FindComponents<PlatformController>()) {
-                if (balloon->Object().Position().y < ball.Object().Position().y + 1)
-                    gap = std::min(gap, std::abs(balloon->Object().Position().x - x));
+                const Vec3 at = balloon->Object().Position();
+                if (at.y < y + 1 && at.y > y - 6) gap = std::min(gap, std::abs(at.x - x));
             }
             if (gap > bestGap) bestGap = gap, bestX = x;
         }

@@ -45,9 +45,10 @@ void RollJumpPlayer::SteerTo(Finger& finger, const SnakeMovement& ball, float x)
     const float wanted = camera->WorldToViewportPoint({x, y, 0}).x;
     const float now = camera->WorldToViewportPoint({ball.TargetPosition().x, y, 0}).x;
     const float next = finger.Position().x + (wanted - now) / DragGain;
-    // A finger at the edge of the screen lifts and takes hold again in the middle.
-    if (next < Edge || next > 1 - Edge) return finger.Press({0.5f, 0.3f});
-    finger.Move({next, finger.Position().y});
+    // A finger that has reached the edge of the screen takes hold again on the other side, as a thumb would.
+    const float reach = Clamp(next, Edge, 1 - Edge);
+    if (reach != next && std::abs(finger.Position().x - reach) < 0.001f) return finger.Press({1 - reach, 0.3f});
+    finger.Move({reach, finger.Position().y});
 }
 
 void RollJumpPlayer::Play(Finger& finger) {
