@@ -15,6 +15,7 @@
 #include "scenes/boot/BootArt.h"
 #include "scenes/boot/LoadingViews.h"
 #include "scenes/boot/MessageBoxes.h"
+#include "scenes/boot/StoreLooks.h"
 #include "ui/popups/MessageBoxManager.h"
 #include "ui/widgets/SpriteManager.h"
 
@@ -36,7 +37,7 @@ void AddPlainGround() {
 void AddProcessWideServices() {
     CreateObject("MainEventHandler").AddComponent<MainEventHandler>();
     CreateObject("PauseManager").AddComponent<PauseManager>();
-    CreateObject("SpriteManager").AddComponent<SpriteManager>();
+    AddStoreLooks(CreateObject("SpriteManager").AddComponent<SpriteManager>());
     KeepAcrossScenes(AddMessageBoxes(CreateObject("MessageBoxManager")).Object());
     SoundRegistry::Init(Resources::Load<SoundRegistry>(SoundRegistry::ResourcePath));
 }

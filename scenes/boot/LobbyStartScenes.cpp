@@ -13,6 +13,7 @@
 #include "scenes/boot/LoadingViews.h"
 #include "scenes/boot/MessageBoxes.h"
 #include "scenes/boot/StandInDialogView.h"
+#include "scenes/boot/StoreLooks.h"
 #include "scenes/boot/TermsPopup.h"
 #include "ui/widgets/SpriteManager.h"
 
@@ -55,7 +56,8 @@ void BuildInitialScene() {
 
     auto& templates = CreateObject("GameFlowReferences").AddComponent<GameFlowReferencesInitialScene>();
     templates.rateBoxTemplate = TemplateWith<RatingPrompt>("RatingPrompt");
-    templates.spriteManagerTemplate = TemplateWith<SpriteManager>("SpriteManager");
+    templates.spriteManagerTemplate =
+        AddStoreLooks(CreateTemplate("SpriteManager").AddComponent<SpriteManager>()).Object();
     templates.pauseManagerTemplate = TemplateWith<PauseManager>("PauseManager");
     templates.soundRegistryTemplate = Resources::Load<SoundRegistry>(SoundRegistry::ResourcePath)->Object();
     WireScene();
