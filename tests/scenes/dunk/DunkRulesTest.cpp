@@ -1,5 +1,6 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collision.h"
 #include "engine/ui/Text.h"
 #include "minigames/dunk/BallController.h"
 #include "minigames/dunk/ThrowTriggerController.h"
@@ -95,6 +96,41 @@ TEST_F(DunkRules, ABasketNeedsTheWayDownThroughTheRimOncePerFlight) {
     EXPECT_EQ(Game().curScore, 15) << "the same flight, on the way down";
     Player().OnTriggerEnter(under);
     EXPECT_EQ(Game().curScore, 15) << "a second time";
+}
+
+TEST_F(DunkRules, InTheAirTheRimRingsTheBoardThrowsBackAndTheFloorLands) {
+    const auto touch = [](const char* part, Vec3 normal) {
+        Collision collision;
+        collision.collider = Hoop().FindDescendant(part)->GetComponentInChildren<Collider>();
+        collision.contacts = {{.normal = normal}};
+        Player().OnCollisionEnter(collision);
+    };
+    Player().OnJump();
+    Report();
+    touch("RimSolid", Axis::Up);
+    EXPECT_TRUE(Played("hoopRimBounce"));
+    touch("Backboard", {0, 0, -1});
+    EXPECT_TRUE(Played("hoopBackboardHit"));
+    EXPECT_EQ(Body().velocity, Vec3(0, 0, -16));
+    EXPECT_TRUE(Player().isJumping);
+
+    // The rim does not spoil the flight's basket.
+    Body().velocity = {0, -5, 0};
+    Player().OnTriggerEnter(HoopTrigger(DunkLayers::PreScoreTrigger));
+    Player().OnTriggerEnter(HoopTrigger(DunkLayers::ScoreTrigger));
+    EXPECT_EQ(Player().Streak(), 1);
+
+    Collision floor;
+    for (const ::Ref<SceneObject>& root : Scenes::Roots()) {
+        if (root->Name() == "Court") floor.collider = root->Find("Floor")->GetComponent<Collider>();
+    }
+    ASSERT_TRUE(floor.collider);
+    Player().OnCollisionEnter(floor);
+    EXPECT_FALSE(Player().isJumping);
+    EXPECT_EQ(Player().Streak(), 1) << "a flight with a basket keeps the streak";
+    Report();
+    Player().OnCollisionEnter(floor);
+    EXPECT_FALSE(Played("ballBounce")) << "on the ground the floor does nothing";
 }
 
 TEST_F(DunkRules, TheTargetPaysAsTheStreakDoesAndAFlightWithOnlyTheTargetEndsIt) {
