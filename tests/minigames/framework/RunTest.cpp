@@ -1,3 +1,6 @@
+#include <set>
+
+#include "app/analytics/AnalyticsConsts.h"
 #include "app/wiring/MainEventHandler.h"
 #include "app/wiring/MessageEvents.h"
 #include "app/wiring/NetworkEvents.h"
@@ -15,10 +18,23 @@ namespace {
 using enum MinigameStates;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::IsSupersetOf;
-using testing::Pair;
 
 using RunTest = RunFixture;
+
+using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+/// What the run reports, without what every event carries.
+Parameters RunParameters(const Analytics::SentEvent& event) {
+    static const std::set<std::string> common = {
+        AnalyticsConsts::IN_GAME_TIME, AnalyticsConsts::SESSION_COUNT,    AnalyticsConsts::TIMESTAMP,
+        AnalyticsConsts::USER_ID,      AnalyticsConsts::WHOLE_SESSION_ID, AnalyticsConsts::SESSION_ID_OF_MINIGAME,
+        AnalyticsConsts::BUNDLE_CRC};
+    Parameters own;
+    for (const auto& [name, value] : event.parameters) {
+        if (!common.contains(name)) own.emplace_back(name, value);
+    }
+    return own;
+}
 
 void LoseConnection() { MainEventHandler::AddToEventStream(Lobby::Connection::NetworkConnectionEvent(false)); }
 
@@ -65,12 +81,29 @@ TEST_F(RunTest, AWholeRunFromTheRulesToTheResult) {
 
     EXPECT_EQ(StoredSettings::GetInt("Toy_total_score"), 20);
     EXPECT_EQ(StoredSettings::GetInt("ToyShowGameRulesCount"), 1);
-    ASSERT_THAT(EventNames(),
-                ElementsAre("tutorial_popup_appear", "tutorial_popup_closed", "minigame_start", "minigame_finish"));
-    EXPECT_THAT(events.back().parameters, IsSupersetOf({Pair("minigamename", "Zavrik"), Pair("minigames_count", "1"),
-                                                        Pair("minigame_score", "20"), Pair("minigame_time", "2"),
-                                                        Pair("booster_double_points_count", "2"),
-                                                        Pair("Zavrik_total_score", "20"), Pair("token", "training")}));
+    const std::pair<std::string, Parameters> reports[] = {
+        {"tutorial_popup_appear", {{"minigamename", "Zavrik"}, {"tutorial_count", "1"}, {"token", "training"}}},
+        {"tutorial_popup_closed", {{"minigamename", "Zavrik"}, {"tutorial_count", "1"}, {"token", "training"}}},
+        {"minigame_start", {{"minigamename", "Zavrik"}, {"minigames_count", "0"}, {"token", "training"}}},
+        {"minigame_finish",
+         {{"minigamename", "Zavrik"},
+          {"minigames_count", "1"},
+          {"minigame_score", "20"},
+          {"minigame_time", "2"},
+          {"booster_double_points_count", "2"},
+          {"Zavrik_total_score", "20"},
+          {"score_daily", "20"},
+          {"score_weekly", "20"},
+          {"token", "training"}}},
+    };
+    ASSERT_EQ(events.size(), std::size(reports));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].name, reports[i].first);
+        EXPECT_EQ(RunParameters(events[i]), reports[i].second) << reports[i].first;
+        // The whole run is one minigame session.
+        EXPECT_EQ(events[i].parameters.At(AnalyticsConsts::SESSION_ID_OF_MINIGAME),
+                  events[0].parameters.At(AnalyticsConsts::SESSION_ID_OF_MINIGAME));
+    }
 
     game->OnAddScore(5, nullptr);
     EXPECT_EQ(run->Score().Value(), 20);
