@@ -1,3 +1,4 @@
+#include "minigames/framework/MinigameManager.h"
 #include "tests/scenes/roll_jump/RollJumpPlaythrough.h"
 
 namespace RollJumpGame {
@@ -53,9 +54,25 @@ TEST_F(RollJumpPlay, SteeringOffTheBalloonsLosesThreeAttemptsAndReachesTheResult
     // The attempt and the miss itself each play the miss sound.
     EXPECT_EQ(Count(sounds, "rolljump_misc_missed"), 2) << sounds;
     Shot("rolljump-miss");
+    ASSERT_TRUE(StepUntil([] { return Status().attempts == 1; }, 20));
+    Report();
     ASSERT_TRUE(StepUntilState("Results", 40));
     EXPECT_EQ(Status().attempts, 0);
     EXPECT_TRUE(Game().AttemptsOver());
+    // The last miss plays the miss once, then the end of the run, and puts nothing back.
+    const std::string last = Report()["sounds"].dump();
+    EXPECT_EQ(Count(last, "rolljump_misc_missed"), 1) << last;
+    EXPECT_EQ(Count(last, "rolljump_misc_gameover"), 1) << last;
+    EXPECT_FALSE(Game().IsRespawning());
+}
+
+TEST_F(RollJumpPlay, TheTallyLeavesOutTheMultiplierThatTheShownScoreHas) {
+    Start();
+    FindComponent<MinigameManager>()->SetScoreMultiplier(2);
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return Game().curScore >= 12; }, 30));
+    EXPECT_EQ(Status().score, 2 * Game().curScore);
+    EXPECT_TRUE(Shows(std::to_string(Status().score)));
 }
 
 TEST_F(RollJumpPlay, AMissPutsTheBallBackAfterASecondOnTheLaunchBalloons) {
