@@ -58,6 +58,104 @@ TEST_F(CameraTest, OnlyFacesInViewAreSentAndAllInOneDraw) {
     EXPECT_EQ(Draw().triangles, 0);
 }
 
+/// A way for a renderer to leave the picture: `hide` builds it out of sight and gives what brings it back.
+struct HiddenRenderer {
+    const char* name;
+    std::function<std::function<void()>(SceneObject& place)> hide;
+};
+
+/// A block with a cube on a child, as scenery is built.
+SceneObject& BlockTemplate(bool cubeActive = true) {
+    SceneObject& block = CreateTemplate("Block");
+    Model cube;
+    cube.Box(Vec3(1), Color::White);
+    ShowMesh(block.AddChild("Cube"), cube.Build()).Object().SetActive(cubeActive);
+    return block;
+}
+
+const HiddenRenderer kHiddenRenderers[] = {
+    {"DeactivatedAfterCopy",
+     [](SceneObject& place) {
+         SceneObject& copy = Instantiate(BlockTemplate(), place.Position(), NoRotation, place);
+         copy.SetActive(false);
+         return [&copy] { copy.SetActive(true); };
+     }},
+    {"InactiveInTheTemplate",
+     [](SceneObject& place) {
+         SceneObject& copy = Instantiate(BlockTemplate(false), place);
+         return [&copy] { copy.Find("Cube")->SetActive(true); };
+     }},
+    {"DeactivatedWhileBeingAssembled",
+     [](SceneObject& place) {
+         Ref<SceneObject> copy;
+         Assemble([&] {
+             copy = Instantiate(BlockTemplate(), place);
+             copy->SetActive(false);
+         });
+         return [copy] { copy->SetActive(true); };
+     }},
+    {"MadeOnAnInactiveObject",
+     [](SceneObject& place) {
+         SceneObject& object = place.AddChild("Cube");
+         object.SetActive(false);
+         Model cube;
+         cube.Box(Vec3(1), Color::White);
+         ShowMesh(object, cube.Build());
+         return [&object] { object.SetActive(true); };
+     }},
+    {"DisabledAndEnabled",
+     [](SceneObject& place) {
+         MeshRenderer& renderer = *Instantiate(BlockTemplate(), place).GetComponentInChildren<MeshRenderer>();
+         renderer.SetEnabled(false);
+         return [&renderer] { renderer.SetEnabled(true); };
+     }},
+    {"DisabledWhileInactive",
+     [](SceneObject& place) {
+         SceneObject& copy = Instantiate(BlockTemplate(), place);
+         copy.SetActive(false);
+         const Ref<MeshRenderer> renderer = copy.GetComponentInChildren<MeshRenderer>(Include::Inactive);
+         renderer->SetEnabled(false);
+         copy.SetActive(true);
+         return [renderer] { renderer->SetEnabled(true); };
+     }},
+    {"MovedIntoViewWhileInactive",
+     [](SceneObject& place) {
+         SceneObject& copy = Instantiate(BlockTemplate(), {0, 0, -50}, NoRotation, place);  // Behind the camera.
+         copy.SetActive(false);
+         return [&copy] {
+             copy.SetLocalPosition({});
+             copy.SetActive(true);
+         };
+     }},
+    {"MovedOutOfAnInactiveParent",
+     [](SceneObject& place) {
+         SceneObject& hidden = CreateObject("Hidden");
+         hidden.SetActive(false);
+         SceneObject& copy = Instantiate(BlockTemplate(), hidden);
+         return [&copy, &place] { copy.SetParent(place, Keep::LocalPose); };
+     }},
+};
+
+class RendererComesBack : public CameraTest, public testing::WithParamInterface<HiddenRenderer> {};
+
+TEST_P(RendererComesBack, WithTheSameTriangles) {
+    Camera& camera = CreateMainCamera({0, 0, -10}, {0, 0, 0});
+    camera.background = Camera::Background::Color;
+    SceneObject& place = CreateObject("Platform", {0, 0, 2});
+    const std::function<void()> show = GetParam().hide(place);
+    Step(3);
+    EXPECT_EQ(Draw().triangles, 0);
+    place.SetLocalEulerAngles({0, 90, 0});  // Only the object above moves while it is hidden.
+    Step();
+    show();
+    EXPECT_EQ(Draw().triangles, 2);
+    Step(3);
+    EXPECT_EQ(Draw().triangles, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RendererComesBack, testing::ValuesIn(kHiddenRenderers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CameraTest, ChangingACopysMaterialLeavesTheOriginal) {
     MeshRenderer& original = AddCube({0, 0, 0});
     original.OwnMaterial().color = Color::Black;
