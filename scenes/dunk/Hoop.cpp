@@ -184,11 +184,11 @@ void BuildHoop(GameController& game) {
     floating.TextColor = Yellow;
     game.floatScoreTemplate = floating;
 
-    // Harder angles come with a higher score.
+    // Harder angles come with a higher score. The hoop turns no further than the shot clock on top can be read.
     game.hoopPositions = {
-        {.scoreThreshold = 1, .angles = {{0, 0, 0}, {0, 45, 0}, {0, -45, 0}}},
-        {.scoreThreshold = 60, .angles = {{0, 45, 0}, {0, -45, 0}, {0, 90, 0}, {0, -90, 0}}},
-        {.scoreThreshold = 150, .angles = {{0, -90, 0}, {0, -45, 0}, {0, 0, 0}, {0, 45, 0}, {0, 90, 0}}},
+        {.scoreThreshold = 1, .angles = {{0, 0, 0}, {0, 30, 0}, {0, -30, 0}}},
+        {.scoreThreshold = 60, .angles = {{0, 30, 0}, {0, -30, 0}, {0, 45, 0}, {0, -45, 0}}},
+        {.scoreThreshold = 150, .angles = {{0, -60, 0}, {0, -45, 0}, {0, 0, 0}, {0, 45, 0}, {0, 60, 0}}},
     };
 }
 
