@@ -147,6 +147,31 @@ TEST_F(RollJumpParts, WithNoRowForTheScoreNoBalloonIsPlacedAndTheOriginWaits) {
     EXPECT_EQ(Generator().CurSpawnOrigin(), origin);
 }
 
+TEST_F(RollJumpParts, OfTwoEqualWeightsTheFirstWinsElevenDrawsInTwentyAndTakesTheLevelsAllowance) {
+    Start();
+    Tap("Pause");
+    std::vector<PlatformInfo> rows;
+    for (const char* name : {"First", "Second"}) {
+        SceneObject& balloon = CreateTemplate(name);
+        balloon.AddComponent<PlatformController>();
+        rows.push_back({.generationThreshold = {-1, 1e6f}, .balloonTemplate = balloon, .weight = 10});
+    }
+    Generator().platforms = rows;
+    constexpr int Draws = 2000;
+    int first = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        Ball().Object().SetPosition({0, Generator().CurSpawnOrigin().y, 0});
+        Generator().SpawnPlatform(false);
+        first += Generator().Instances().back()->Name() == "First" ? 1 : 0;
+    }
+    // The ranges share their ends, and the first range takes the shared value.
+    EXPECT_NEAR(first, Draws * 11 / 20, 70) << first;
+    const RollJumpDifficulty& level = Generator().difficultySettings[Generator().DifficultyLevel()];
+    EXPECT_EQ(rows[0].balloonTemplate->GetComponent<PlatformController>()->bounceAllowance, level.bounceAllowance);
+    EXPECT_EQ(Generator().DifficultyLevel(), static_cast<int>(Generator().difficultySettings.size()) - 1);
+    Generator().ClearInstances();
+}
+
 TEST_F(RollJumpParts, BoostersAreScatteredOneAFrameUpToTheirReachAboveTheBall) {
     Start();
     SceneObject& object = CreateObject("Boosters");
