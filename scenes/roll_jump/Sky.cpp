@@ -167,9 +167,10 @@ CameraController& BuildCameraRig() {
     camera.background = Camera::Background::Color;
     auto& sky = camera.Object().AddComponent<RollJumpBGColorOverHeight>();
     sky.startColor = Sky;
-    sky.finalColor = Night;
+    // Dusk, never night, since the sun rides along for the whole climb.
+    sky.finalColor = Navy;
     sky.startHeight = 10;
-    sky.finalHeight = 900;
+    sky.finalHeight = 1000;
 
     rig.textVFXOrigin = root.AddChild("TextOrigin", {0, 4, 0});
     FloatingText& combo = BonusTextTemplate(0.8f, {0, 0.8f, 0}, 1.4f);
