@@ -1,3 +1,4 @@
+#include "engine/reactive/ObservableDictionary.h"
 #include "engine/reactive/ObservableList.h"
 #include "tests/support/EngineTest.h"
 
@@ -97,5 +98,52 @@ TEST_F(Observables, TimersFollowTheirClockForWeeks) {
     Step();
     EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 99));
     EXPECT_EQ(Await(FirstValue(AfterFrames(3))), 2);
+}
+TEST_F(Observables, ADictionaryKeepsTheOrderOfInsertionAndReportsEachChangeAfterMakingIt) {
+    ObservableDictionary<std::string, int> scores;
+    std::vector<std::string> changes;
+    const auto note = [&](const char* kind) {
+        return [&changes, &scores, kind](const auto& change) {
+            changes.push_back(fmt::format("{} {} {} of {}", kind, change.key, change.value, scores.size()));
+        };
+    };
+    scores.Added().Subscribe(note("added")).AddTo(lifetime);
+    scores.Replaced().Subscribe(note("replaced")).AddTo(lifetime);
+    scores.Removed().Subscribe(note("removed")).AddTo(lifetime);
+    scores.Added()
+        .Subscribe([&](const auto& change) {
+            if (change.key == "gone") scores.Remove("gone");
+        })
+        .AddTo(lifetime);
+
+    scores.Set("b", 1);
+    scores.Set("a", 2);
+    scores.Set("b", 3);  // Keeps its place.
+    scores.Set("gone", 0);
+    EXPECT_FALSE(scores.Remove("missing"));
+    scores.Remove("b");
+    scores.Set("b", 4);  // Now last.
+    std::vector<std::string> order;
+    for (const auto& [key, value] : scores) order.push_back(fmt::format("{}={}", key, value));
+    EXPECT_THAT(order, ElementsAre("a=2", "b=4"));
+    EXPECT_THAT(changes, ElementsAre("added b 1 of 1", "added a 2 of 2", "replaced b 3 of 2", "added gone 0 of 3",
+                                     "removed gone 0 of 2", "removed b 3 of 1", "added b 4 of 2"));
+    scores.Dispose();
+    scores.Set("c", 5);
+    EXPECT_EQ(changes.size(), 7u);
+    EXPECT_EQ(scores.At("c"), 5);
+}
+
+TEST_F(Observables, FrameStreamsCountFramesAndStepsAndStopWithTheirSubscription) {
+    Record(EveryFrame().Take(3));
+    std::vector<int64_t> steps;
+    Subscription stepping = EveryPhysicsStep().Subscribe([&](int64_t step) { steps.push_back(step); });
+    Step(5);
+    stepping.Dispose();
+    Step(5);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2));
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back() + 1, static_cast<int64_t>(steps.size()));
+    EXPECT_NEAR(static_cast<double>(steps.size()), 5 * FrameSeconds / Time::PhysicsStep(), 1);
 }
 }  // namespace
