@@ -1,3 +1,4 @@
+#include "app/loading/LoadingManager.h"
 #include "tests/scenes/trommel/TrommelPlaythrough.h"
 #include "tools/drive/players/TrommelPlayer.h"
 
@@ -49,6 +50,31 @@ TEST_F(TrommelPlay, PauseWhileStonesRollCostsNothing) {
     EXPECT_TRUE(Game().WaterSteramEnabled());
     EXPECT_EQ(Waves().CurrentChunk().Value()->GetAliveStones().size(), waveStones);
     EXPECT_TRUE(StepUntil([] { return Game().Score().Value() > 0 || Game().AttemptsLeft().Value() < 3; }, 20));
+}
+
+TEST_F(TrommelPlay, TheTotalScoreIsForgottenOnlyByTheFirstChunkGameOfAProgramStart) {
+    const auto total = [this] { return Report()["stored"].value("TrommelGame_total_score", Json()); };
+    const auto loseAll = [] {
+        for (int attempt = 0; attempt < 3; ++attempt) Game().AttemptFailed();
+    };
+    Start();
+    Game().AddScores(5, nullptr);
+    loseAll();
+    ASSERT_TRUE(StepUntilState("Results", 2));
+    const Json first = total();
+    ASSERT_FALSE(first.is_null());
+    PlayAgain();
+    EXPECT_EQ(total(), first);
+
+    // The tray comes first after this start, so the trommel keeps its total.
+    Launch("TrayGame");
+    FindComponent<LoadingManager>()->LoadScene("TrommelGame", LoadingViewData::Instant());
+    ASSERT_TRUE(StepUntil([] { return FindComponent<GameManager>() && Status().state != "Init"; }, 10));
+    EXPECT_EQ(total(), first);
+
+    Launch("TrommelGame");
+    EXPECT_TRUE(total().is_null());
+    EXPECT_TRUE(Report()["stored"].contains("TrommelGameShowGameRulesCount"));  // The rest was kept.
 }
 
 TEST_F(TrommelPlay, RunsStayFlat) {
