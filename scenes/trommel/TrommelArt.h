@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/EnumNames.h"
 #include "minigames/trommel/TrommelKinds.h"
 
 namespace TrommelGame {
@@ -18,6 +19,7 @@ inline constexpr int BackWallLayer = 9;
 inline constexpr int DebrisLayer = 10;
 
 enum class StoneKind { Common, Red, Boss, Bomb };
+BOOST_DESCRIBE_ENUM(StoneKind, Common, Red, Boss, Bomb)
 
 SceneObject& StoneTemplate(StoneKind kind);
 SceneObject& NozzleTemplate(NozzleType type);

@@ -11,6 +11,8 @@
 #include "minigames/trommel/drum/Drum.h"
 #include "minigames/trommel/hud/TrommelHud.h"
 #include "minigames/trommel/nozzle/JetParticleBased.h"
+#include "scenes/Table.h"
+#include "scenes/trommel/Waves.h"
 #include "tests/scenes/trommel/TrommelPlaythrough.h"
 
 namespace TrommelGame {
@@ -141,6 +143,34 @@ TEST_F(TrommelRules, WavesReverseByChanceAndRunAtTheirScale) {
         for (const auto& item : slowed.items) item->TryToTrigger(t);
     }
     for (const auto& item : slowed.items) EXPECT_NE(item->ItemState().Value(), StoneChunkItem::States::NotStarted);
+}
+
+TEST_F(TrommelRules, AWaveTableWithASlipIsRefused) {
+    Start();
+    const auto table = [](const std::string& pace, int level, const std::string& stone, const std::string& bossStone) {
+        return Table::Parse(fmt::format(R"({{
+            "milestones": [{{"seconds": 20, "weights": [["Normal", 1]]}}],
+            "pace": {},
+            "paths": [{{"name": "P", "from": 0, "to": 10}}],
+            "waves": [{{"name": "W", "level": {}, "moveTime": 5, "spread": 20, "reverseChance": 0,
+                        "stones": [[0, "{}"]]}}],
+            "bosses": [{{"name": "B", "level": 0, "moveTime": 7, "spread": 0, "stones": [[0, "{}"]]}}]}})",
+                                        pace, level, stone, bossStone),
+                            "waves");
+    };
+    EXPECT_EQ(WaveSettings(table("[[0, 1], [1, 0.8]]", 1, "Red", "Boss"))->chunkPool.size(), 1u);
+    // A pace above 1, which would outlast the wave's launches; keys out of order; a roll with no wave at or below
+    // it; an unknown stone; a boss wave without its boss.
+    struct Slip {
+        std::string pace;
+        int level;
+        std::string stone, bossStone;
+    };
+    for (const Slip& slip : {Slip{"[[0, 1.2]]", 1, "Red", "Boss"}, Slip{"[[0.5, 1], [0.2, 0.8]]", 1, "Red", "Boss"},
+                             Slip{"[[0, 1]]", 2, "Red", "Boss"}, Slip{"[[0, 1]]", 1, "Pebble", "Boss"},
+                             Slip{"[[0, 1]]", 1, "Red", "Common"}})
+        EXPECT_THROW(WaveSettings(table(slip.pace, slip.level, slip.stone, slip.bossStone)), TableError)
+            << slip.pace << " " << slip.level << " " << slip.stone << " " << slip.bossStone;
 }
 
 TEST_F(TrommelRules, ThePoolFallsBackToLowerLevelsAndBossesClimbToTheHighest) {
