@@ -1,4 +1,5 @@
 // The tree of scene objects: order, searches, callbacks and destruction.
+#include "engine/core/Resources.h"
 #include "tests/support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -156,4 +157,32 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheFrameOrTheGivenGameTime) {
     Destroy(doomed);  // Gone already: nothing happens.
 }
 
+TEST_F(Objects, ResourcesAreMadeOnceByPathAndTypeAndTheirTemplatesOutliveTheScene) {
+    struct Table {
+        int rows = 0;
+    };
+    int made = 0;
+    Resources::Register<Table>("tables/small", [&made] { return std::make_shared<Table>(Table{++made}); });
+    Resources::Register<SceneObject>("templates/crate", [&made]() -> SceneObject& {
+        ++made;
+        return CreateTemplate("Crate");
+    });
+    Scenes::Register("Next", [] {});
+
+    EXPECT_EQ(Resources::Load<Table>("tables/small")->rows, 1);
+    EXPECT_EQ(Resources::Load<Table>("tables/small")->rows, 1);
+    EXPECT_FALSE(Resources::Load<Table>("tables/large"));
+    EXPECT_FALSE(Resources::Load<SceneObject>("tables/small"));
+    const Ref<SceneObject> crate = Resources::Load<SceneObject>("templates/crate");
+    ASSERT_TRUE(crate && crate->IsTemplate());
+
+    const Task<> loading = Scenes::Load("Next");
+    EXPECT_EQ(Scenes::LoadProgress(), 0);
+    Await(loading);
+    EXPECT_EQ(Scenes::LoadProgress(), 1);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_TRUE(crate);
+    EXPECT_EQ(Resources::Load<SceneObject>("templates/crate"), crate);
+    EXPECT_EQ(made, 2);
+}
 }  // namespace
