@@ -1,0 +1,133 @@
+// The Friends page: gifts sent and refused, the gift counter, the invitation banner and popup.
+#include <fstream>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "lobby/controllers/UserController.h"
+#include "lobby/screens/main/MainUIView.h"
+#include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/social/InviteFriendsPopup.h"
+#include "lobby/screens/social/SocialGiftingScrollController.h"
+#include "lobby/screens/social/SocialGiftingScrollItem.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+using Mode = SocialGiftingScrollItem::ButtonState;
+using testing::Each;
+
+class Friends : public LobbyPlaythrough {
+protected:
+    void Enter() {
+        SignIn();
+        Tap("SocialTab");
+        ASSERT_TRUE(StepUntil([] {
+            return FindComponent<MainUIView>()->ActivePartType() == PartTypes::Social &&
+                   !FindComponent<MainUIViewPartsSwitcher>()->InProgress();
+        }));
+        ASSERT_TRUE(StepUntil([] { return !List()->Rows().empty(); }));
+    }
+
+    static Ref<SocialGiftingScrollController> List() { return FindComponent<SocialGiftingScrollController>(); }
+    static Ref<SocialGiftingScrollItem> Row(int index) { return List()->Rows().at(index); }
+    static std::vector<Mode> Modes() {
+        std::vector<Mode> modes;
+        for (const auto& row : List()->Rows()) modes.push_back(row->State());
+        return modes;
+    }
+    static int Gifts() { return Get<UserController>().User.Balance.FriendGift().Value(); }
+};
+
+TEST_F(Friends, AGiftShowsSendingForAWhileThenSentThenTheTimeUntilTheNext) {
+    Enter();
+    EXPECT_THAT(Modes(), Each(Mode::Send));
+    EXPECT_FALSE(List()->_inviteFriendsBanner->ActiveSelf());  // Six friends.
+    const int gifts = Gifts();
+    Tap("Send");  // The first friend's.
+    StepSeconds(1);
+    EXPECT_EQ(Row(0)->State(), Mode::Sending);  // However soon the server has answered.
+    EXPECT_FALSE(Row(0)->_sendButton->interactable);
+    ASSERT_TRUE(StepUntil([] { return Row(0)->State() == Mode::Sent; }, 5));
+    EXPECT_EQ(Gifts(), gifts - 1);
+    EXPECT_TRUE(Shows(std::to_string(gifts - 1)));
+    Shot("friends-sent");
+    ASSERT_TRUE(StepUntil([] { return Row(0)->State() == Mode::Timer; }, 12));
+    EXPECT_THAT(Row(0)->_sentText->GetText(), testing::HasSubstr("h"));
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(Friends, ARefusedGiftExplainsItselfAndLeavesTheRowAsItTrulyIs) {
+    struct Case {
+        const char* code;
+        Mode after;
+        const char* told;
+    };
+    Enter();
+    int row = 0;
+    for (const Case& c : {Case{"unopened_rewards_limit", Mode::Waiting, ""},
+                          Case{"no_friend_gifts", Mode::Waiting, "You have no gifts left to send."},
+                          Case{"not_friend", Mode::Send, ""}}) {
+        const int gifts = Gifts();
+        server.Command("refuseGift", {{"code", c.code}});
+        const std::string name = Row(row)->_playerName->GetText();
+        Row(row)->OnSendButtonClicked();
+        ASSERT_TRUE(StepUntil([this] { return Shows("could not be sent"); }, 10)) << c.code;
+        EXPECT_TRUE(Shows("Your gift to " + name + " could not be sent.")) << c.code;
+        if (*c.told) EXPECT_TRUE(Shows(c.told)) << c.code;
+        Shot(std::string("friends-refused-") + c.code);
+        Tap("MessageOK");
+        ASSERT_TRUE(StepUntil([this] { return !Shows("could not be sent"); }, 5));
+        ASSERT_TRUE(StepUntil([&] { return Row(row)->State() == c.after; }, 5)) << c.code;
+        EXPECT_EQ(Gifts(), gifts) << c.code;
+        ++row;
+    }
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(Friends, TheLastGiftTurnsEveryOtherRowToWaiting) {
+    server.Command("wallet", {{"friendGift", 1}});
+    Enter();
+    Row(2)->OnSendButtonClicked();
+    ASSERT_TRUE(StepUntil([] { return Row(2)->State() == Mode::Sent; }, 6));
+    std::vector<Mode> expected(6, Mode::Waiting);
+    expected[2] = Mode::Sent;
+    EXPECT_EQ(Modes(), expected);
+    EXPECT_FALSE(Row(0)->_sendButton->interactable);
+}
+
+TEST_F(Friends, FewFriendsShowTheBannerAndOnlyWebPicturesAreFetched) {
+    // A picture on this machine that a careless fetch would show.
+    const std::filesystem::path picture = dataFolder.Path() / "face.png";
+    std::ofstream(picture, std::ios::binary) << Bitmap(4, 4).EncodePng();
+    Json friendships = Json::array();
+    for (int id = 1; id <= 5; ++id) {
+        const std::string avatar = id == 1 ? "file://" + picture.string() : "";
+        friendships.push_back(
+            {{"friend", {{"id", 500 + id}, {"nickname", id == 2 ? "" : "<b>Bold</b>"}, {"avatar", avatar}}},
+             {"provider", "GET_SOCIAL"}});
+    }
+    server.Command("player", {{"friendships", friendships}});
+    Enter();
+    ASSERT_EQ(List()->Rows().size(), 5u);
+    EXPECT_TRUE(List()->_inviteFriendsBanner->ActiveSelf());
+    EXPECT_FALSE(List()->Object().GetComponent<ScrollView>()->Enabled());
+    StepSeconds(1);
+    EXPECT_FALSE(Row(0)->_playerAvatar->texture);
+    EXPECT_EQ(Row(0)->_playerName->GetText(), "<b>Bold</b>");
+    EXPECT_THAT(Row(1)->_playerName->GetText(), testing::HasSubstr("502"));
+    Shot("friends-few");
+
+    Tap("InviteFromBanner");
+    ASSERT_TRUE(StepUntil([] { return FindComponent<InviteFriendsPopup>()->IsVisible(); }, 3));
+    EXPECT_TRUE(HasButton("InviteLink"));
+    EXPECT_TRUE(HasButton("InviteMail"));
+    Tap("InviteLink");  // Inviting is not wired to a service yet: nothing happens.
+    Tap("Close");
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<InviteFriendsPopup>()->IsVisible(); }, 3));
+}
+
+}  // namespace
