@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffect.h"
@@ -90,6 +91,29 @@ TEST_F(PaintingTest, GroupAlphaReachesACanvasThatSortsItself) {
     object.AddComponent<Canvas>().overrideSorting = true;
     ASSERT_EQ(Painted().Vertices().size(), 4u);
     EXPECT_EQ(Painted().Vertices()[0].color.a, 64);
+}
+
+TEST_F(PaintingTest, ParticlesUnderACanvasArePaintedInTheirPlaceAmongTheCanvases) {
+    Add<Image>(root, "Back").SetColor({1, 0, 0});
+    SceneObject& front = Add<Image>(root, "Front").Object();
+    front.GetComponent<Image>()->SetColor({0, 0, 1});
+    Canvas& frontCanvas = front.AddComponent<Canvas>();
+    frontCanvas.overrideSorting = true;
+    frontCanvas.sortingOrder = 4;
+    ParticleSystem& sparks =
+        AddParticles(root, "Sparks", {.burst = 1, .lifetime = 100, .speed = 0, .size = 50, .colors = {Color(0, 1, 0)}});
+    Step();
+    ASSERT_EQ(sparks.ParticleCount(), 1);
+
+    for (const auto& [order, expected] : {std::pair(-1, "GRB"), std::pair(2, "RGB"), std::pair(9, "RBG")}) {
+        sparks.sortingOrder = order;
+        std::string seen;
+        for (const Vertex& vertex : Painted().Vertices()) {
+            const char colour = vertex.color.g > 128 ? 'G' : vertex.color.b > 128 ? 'B' : 'R';
+            if (seen.empty() || seen.back() != colour) seen += colour;
+        }
+        EXPECT_EQ(seen, expected) << "at sorting order " << order;
+    }
 }
 
 TEST_F(PaintingTest, TrianglesAreBuiltOnlyWhenDrawnAfterAChange) {
