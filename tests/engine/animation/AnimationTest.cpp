@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "tests/engine/animation/VectorMatchers.h"
 #include "tests/support/EngineTest.h"
 
@@ -50,6 +53,24 @@ TEST_F(AnimationTest, TracksAddUpOverTheRestPoseAndTheLastPoseStays) {
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_THAT(head.LocalPosition(), IsAbout({0, 5, 0}));
     EXPECT_FALSE(head.ActiveInHierarchy());
+}
+
+TEST_F(AnimationTest, ColourTracksReachWhateverDrawsThePartAndLeaveSharedLooksAlone) {
+    Model cube;
+    cube.Box(Vec3(1), Color::White);
+    const auto paint = std::make_shared<Material>();
+    MeshRenderer& body = ShowMesh(*figure.Find("Body"), cube.Build(), paint);
+    MeshRenderer& bystander = ShowMesh(CreateObject("Bystander"), cube.Build(), paint);
+    SpriteRenderer& face = head.AddComponent<SpriteRenderer>();
+    ClipPlayer& player = Animate(
+        figure,
+        Clip("Blush", 1).Tint("Body", {{0, Color(1, 0, 0)}, {1, Color(0, 0, 1)}}).Fade("Body/Head", {{0, 1}, {1, 0}}));
+    player.Advance(0.5f);
+    const Color tint = body.sharedMaterial->color;
+    EXPECT_THAT(Vec3(tint.r, tint.g, tint.b), IsAbout({0.5f, 0, 0.5f}));
+    EXPECT_FLOAT_EQ(face.color.a, 0.5f);
+    EXPECT_EQ(bystander.sharedMaterial, paint);
+    EXPECT_EQ(paint->color, Color::White);
 }
 
 TEST_F(AnimationTest, ACopyMadeInMotionDrivesItsOwnPartsAndListeners) {
