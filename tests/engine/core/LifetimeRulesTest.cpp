@@ -41,6 +41,7 @@ public:
         Note("answered");
         co_return 42;
     }
+    Routine AskBluntly(Task<int> question) { Note(std::to_string(co_await question)); }
     Task<> Ask(Task<int> question) {
         try {
             Note(std::to_string(co_await question));
@@ -140,6 +141,17 @@ TEST_F(LifetimeRules, ATaskBelongsToItsOwnerAndNotToItsWaiter) {
     Destroy(owner);
     StepSeconds(2);
     EXPECT_THAT(calls, ElementsAre("disable", "destroy", "cancelled"));
+}
+
+TEST_F(LifetimeRules, ACancellationThatNobodyCatchesIsNoError) {
+    Probe &owner = Make(), &waiter = Make();
+    waiter.StartRoutine(waiter.AskBluntly(owner.Answer(1)));
+    RunRoutine(waiter.AskBluntly(Promise<int>().GetTask())).AddTo(waiter);
+    waiter.CallAfter(0, [] { throw Cancelled(); });
+    Destroy(owner);
+    StepSeconds(2);
+    EXPECT_THAT(calls, ElementsAre("disable", "destroy"));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(LifetimeRules, APromiseResumesItsWaiterAfterTheCallback) {
