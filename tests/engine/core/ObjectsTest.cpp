@@ -27,6 +27,7 @@ private:
     }
     void OnDisable() override { calls.emplace_back("disable"); }
     void OnDestroy() override { calls.emplace_back("destroy"); }
+    void OnFocus(bool focused) override { calls.emplace_back(focused ? "focus" : "blur"); }
 };
 
 std::vector<std::string> Names(const std::vector<Ref<SceneObject>>& objects) {
@@ -184,5 +185,21 @@ TEST_F(Objects, ResourcesAreMadeOnceByPathAndTypeAndTheirTemplatesOutliveTheScen
     EXPECT_TRUE(crate);
     EXPECT_EQ(Resources::Load<SceneObject>("templates/crate"), crate);
     EXPECT_EQ(made, 2);
+}
+TEST_F(Objects, FocusChangesReachEveryActiveObjectOnce) {
+    Witness& shown = CreateObject("Shown").AddComponent<Witness>();
+    SceneObject& hidden = CreateObject("Hidden");
+    hidden.SetActive(false);
+    Witness& unseen = hidden.AddComponent<Witness>();
+    Witness& kept = CreateObject("Kept").AddComponent<Witness>();
+    KeepAcrossScenes(kept.Object());
+    shown.calls.clear();
+    kept.calls.clear();
+    world->SetFocus(false);
+    world->SetFocus(false);
+    world->SetFocus(true);
+    EXPECT_THAT(shown.calls, ElementsAre("blur", "focus"));
+    EXPECT_THAT(kept.calls, ElementsAre("blur", "focus"));
+    EXPECT_THAT(unseen.calls, IsEmpty());
 }
 }  // namespace
