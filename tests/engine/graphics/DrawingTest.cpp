@@ -114,6 +114,25 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowTheirChanges) {
     EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Red));
 }
 
+TEST_F(DrawingTest, ATextureScrollsAndTilesByItsMaterialAndTheRenderersValues) {
+    Bitmap halves(8, 1, Red);
+    for (int x = 4; x < 8; ++x) halves.At(x, 0) = Blue;
+    auto texture = std::make_shared<Texture>(std::move(halves));
+    texture->repeat = true;
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
+    sprite.texture = texture;
+    const Vec3 left{-0.8f, 0, 0}, right{0.8f, 0, 0};
+    EXPECT_THAT(Seen(left), IsAbout(Red));
+    EXPECT_THAT(Seen(right), IsAbout(Blue));
+
+    sprite.OwnMaterial().textureOffset = {0.5f, 0};
+    EXPECT_THAT(Seen(left), IsAbout(Blue));
+    EXPECT_THAT(Seen(right), IsAbout(Red));  // Tiled round.
+    sprite.values.SetVector(ShaderValues::TextureScaleAndOffset, {2, 1, 0, 0});
+    EXPECT_THAT(Seen({-0.2f, 0, 0}), IsAbout(Blue));
+    EXPECT_THAT(Seen({0.2f, 0, 0}), IsAbout(Red));
+}
+
 TEST_F(DrawingTest, AnInactiveCameraPaintsItsTextureOnRequest) {
     AddCube({0, 3, 0}, Red);
     Camera& snapshot = Instantiate(camera);
