@@ -229,7 +229,8 @@ void DropDownBall::Strike() {
     _struck = true;
     if (m_gameManager) m_gameManager->PlayAnySound(m_gameManager->_soundElectricStrikes);
     if (m_rotationRigidbody) {
-        m_rotationRigidbody->constraints = m_rotationRigidbody->constraints | Freeze::Rotation;
+        // Held still altogether; the end of the stun frees only its turning.
+        m_rotationRigidbody->constraints = Freeze::All;
         m_rotationRigidbody->angularVelocity = Vec3(0);
         m_rotationRigidbody->Object().SetLocalRotation(NoRotation);
     }
