@@ -1,3 +1,6 @@
+#include "engine/graphics/TriangleList.h"
+#include "engine/graphics/View.h"
+#include "engine/particles/ParticlePainter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/animation/VectorMatchers.h"
 #include "tests/support/EngineTest.h"
@@ -78,4 +81,34 @@ TEST_F(ParticleTest, AFastJetIsEvenlySpacedInTheWorldAndKeepsWhatIsWrittenToIt) 
     EXPECT_NEAR(jet.Particles().front().position.y, 2, 0.001f);
 }
 
+TEST_F(ParticleTest, ColourAndSizeFollowTheAgeOfEachParticle) {
+    const ParticleSettings settings{.sizeOverLife = Curve::Linear(1, 0),
+                                    .colorOverLife = Gradient::Between(Color::White, Color(0, 0, 1, 0)),
+                                    .look = ParticleLook::Square};
+    const View view = View::OfScreen({100, 100});
+    const ParticlePainter painter{
+        .settings = settings, .view = view, .toWorld = Mat4(1), .unit = 1, .tint = Color::White};
+    const struct {
+        float remainingLifetime;
+        float width;
+        Color32 color;
+    } cases[] = {{2, 20, {255, 128, 255, 255}}, {1, 10, {128, 64, 255, 128}}, {0.5f, 5, {64, 32, 255, 64}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remainingLifetime);
+        TriangleList list;
+        painter.Paint({.size = 20,
+                       .startColor = {255, 128, 255, 255},
+                       .startLifetime = 2,
+                       .remainingLifetime = c.remainingLifetime},
+                      list);
+        ASSERT_EQ(list.Vertices().size(), 4u);
+        const Vertex &first = list.Vertices()[0], &opposite = list.Vertices()[2];
+        EXPECT_NEAR(std::abs(opposite.position.x - first.position.x), c.width, 0.01f);
+        const auto channels = [](Color32 color) { return std::vector<int>{color.r, color.g, color.b, color.a}; };
+        EXPECT_THAT(channels(first.color), testing::Pointwise(testing::FloatNear(1), channels(c.color)));
+    }
+    TriangleList dead;
+    painter.Paint({.size = 20, .startLifetime = 2, .remainingLifetime = 0}, dead);
+    EXPECT_TRUE(dead.Vertices().empty());
+}
 }  // namespace
