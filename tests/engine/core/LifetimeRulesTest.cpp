@@ -41,6 +41,10 @@ public:
         Note("answered");
         co_return 42;
     }
+    Task<int> Fail(double seconds) {
+        co_await Seconds(seconds);
+        throw std::runtime_error("no answer");
+    }
     Routine AskBluntly(Task<int> question) { Note(std::to_string(co_await question)); }
     Task<> Ask(Task<int> question) {
         try {
@@ -152,6 +156,26 @@ TEST_F(LifetimeRules, ACancellationThatNobodyCatchesIsNoError) {
     StepSeconds(2);
     EXPECT_THAT(calls, ElementsAre("disable", "destroy"));
     EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+TEST_F(LifetimeRules, ATasksErrorReachesItsWaiterOrElseTheLog) {
+    Probe &owner = Make("Owner"), &waiter = Make();
+    waiter.Ask(owner.Fail(0));
+    const auto caught = [](Task<int> question) -> Task<> {
+        try {
+            co_await question;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "no answer");
+        }
+    };
+    const Task<> handled = caught(owner.Fail(1));
+    {
+        const Task<int> dropped = owner.Fail(0.5);
+    }
+    StepSeconds(2);
+    EXPECT_TRUE(handled.IsDone());
+    // The waiter that let the error through answers for it; nobody waited for the dropped task.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/Probe"), HasSubstr("/Owner")));
 }
 
 TEST_F(LifetimeRules, APromiseResumesItsWaiterAfterTheCallback) {
