@@ -25,14 +25,19 @@ struct StoneLook {
     Color hull, core;
     float radius;
     int pieces;
+    bool glows;  ///< Lit from within, so that the fog at the far end does not dim it.
 };
 
+/// How much bigger a stone looks than its sphere, which keeps to the track: a stone far down the drum is small.
+constexpr float ViewScale = 1.25f;
+
 StoneLook LookOf(StoneKind kind) {
+    // Warm stones against the cool drum, and the red ones bright enough to pick out at its far end.
     switch (kind) {
-        case StoneKind::Red: return {Red, Gold, StoneRadius, 8};
-        case StoneKind::Boss: return {Plum, Gold, 2, 12};
-        case StoneKind::Bomb: return {Charcoal, Orange, StoneRadius, 6};
-        default: return {Steel, Peach, StoneRadius, 8};
+        case StoneKind::Red: return {Red, Gold, StoneRadius, 8, true};
+        case StoneKind::Boss: return {Plum, Gold, 2, 12, false};
+        case StoneKind::Bomb: return {Charcoal, Orange, StoneRadius, 6, false};
+        default: return {Wood, Sand, StoneRadius, 8, false};
     }
 }
 
@@ -62,6 +67,7 @@ StoneEffects EffectsFor(const StoneLook& look) {
 /// Hull pieces round a core: they fly off as the stone wears, and the core bursts at the end.
 void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed, const StoneEffects& effects) {
     SceneObject& viewObject = stone.AddChild("View");
+    viewObject.SetLocalScale(ViewScale);
     auto& view = viewObject.AddComponent<StoneDebrisView>();
     view.solidityOverTime = Curve::Linear(1, 0);
     view.destructionForce = 6;
@@ -77,7 +83,8 @@ void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed, const St
     for (int i = 0; i < look.pieces; ++i) {
         const Vec3 towards = Normalized(Vec3(std::sin(i * 2.4f), std::cos(i * 1.7f + seed), std::sin(i * 0.9f + 1)));
         Model chunk;
-        chunk.Box(Vec3(look.radius * 0.9f), look.hull, 0.1f).Rough(0.18f, seed + i);
+        ModelPiece& piece = chunk.Box(Vec3(look.radius * 0.9f), look.hull, 0.1f).Rough(0.18f, seed + i);
+        if (look.glows) piece.Top(Coral).Glow();
         AddModel(hull, "Piece", chunk, towards * look.radius * 0.45f).SetLocalRotation(LookRotation(towards));
     }
 
@@ -125,19 +132,31 @@ StoneBase& AddKind(SceneObject& stone, StoneKind kind) {
     }
 }
 
+/// The pump on the drum's axis that the arm turns about: a dark drum with a brass rim and bolts, and a red tap.
 Model NozzleHub() {
     Model hub;
-    hub.Cylinder(0.7f, 1.2f, Slate, 10).Turn(90, 0, 0);
-    hub.Cylinder(0.4f, 1.4f, Gold, 8).Turn(90, 0, 0);
+    hub.Cylinder(0.8f, 0.9f, Charcoal, 12).Turn(90, 0, 0);
+    hub.Torus(0.8f, 0.12f, Gold, 12, 4).Turn(90, 0, 0).At(0, 0, -0.45f);
+    hub.Sphere(0.09f, Silver, 4).At(0.58f, 0, -0.5f).Around(6, Axis::Forward);
+    hub.Torus(0.34f, 0.07f, Red, 10, 4).Turn(90, 0, 0).At(0, 0, -0.62f);
+    hub.Box({0.68f, 0.09f, 0.09f}, Red).At(0, 0, -0.62f);
+    hub.Box({0.09f, 0.68f, 0.09f}, Red).At(0, 0, -0.62f);
+    hub.Sphere(0.12f, Gold, 6).At(0, 0, -0.64f);
     return hub;
 }
 
-/// From the hub down to the jets, which sit where the stones roll.
+/// A steel pipe from the pump down to a brass spout, which sits where the stones roll.
 Model NozzleArm(float x) {
+    const float head = -StoneTrack + 0.7f;
     Model arm;
-    arm.Rod({0, 0, 0}, {x, -StoneTrack + 0.9f, 0}, 0.15f, Yellow, 6);
-    arm.Cylinder(0.55f, 1.4f, Blue, 8).Turn(90, 0, 0).At(x, -StoneTrack + 0.7f, 0.3f);
-    arm.Cone(0.45f, 0.9f, Cyan, 8).Turn(90, 0, 0).At(x, -StoneTrack + 0.7f, 1.2f);
+    arm.Rod({0, -0.5f, 0}, {x, head + 0.35f, 0}, 0.14f, Silver, 6);
+    for (const float along : {0.3f, 0.7f})
+        arm.Cylinder(0.2f, 0.2f, Gold, 8).At(x * along, -0.5f + (head + 0.85f) * along, 0);
+    arm.Sphere(0.42f, Blue, 8).At(x, head, 0);
+    arm.Cylinder(0.36f, 0.9f, Blue, 8).Turn(90, 0, 0).At(x, head, 0.4f);
+    arm.Torus(0.36f, 0.09f, Gold, 8, 4).Turn(90, 0, 0).At(x, head, 0.85f);
+    arm.CutCone(0.34f, 0.18f, 0.6f, Gold, 8).Turn(90, 0, 0).At(x, head, 1.15f);
+    arm.Torus(0.19f, 0.05f, Cyan, 8, 4).Turn(90, 0, 0).At(x, head, 1.45f).Glow();
     return arm;
 }
 
