@@ -25,7 +25,8 @@ struct StoneLook {
     Color hull, core;
     float radius;
     int pieces;
-    bool glows;  ///< Lit from within, so that the fog at the far end does not dim it.
+    bool glows = false;  ///< Lit from within, so that the fog at the far end does not dim it.
+    bool spikes = false;
 };
 
 /// How much bigger a stone looks than its sphere, which keeps to the track: a stone far down the drum is small.
@@ -34,10 +35,10 @@ constexpr float ViewScale = 1.25f;
 StoneLook LookOf(StoneKind kind) {
     // Warm stones against the cool drum, and the red ones bright enough to pick out at its far end.
     switch (kind) {
-        case StoneKind::Red: return {Red, Gold, StoneRadius, 8, true};
-        case StoneKind::Boss: return {Plum, Gold, 2, 12, false};
-        case StoneKind::Bomb: return {Charcoal, Orange, StoneRadius, 6, false};
-        default: return {Wood, Sand, StoneRadius, 8, false};
+        case StoneKind::Red: return {.hull = Red, .core = Gold, .radius = StoneRadius, .pieces = 8, .glows = true};
+        case StoneKind::Boss: return {.hull = Violet, .core = Gold, .radius = 2, .pieces = 12, .spikes = true};
+        case StoneKind::Bomb: return {.hull = Charcoal, .core = Orange, .radius = StoneRadius, .pieces = 6};
+        default: return {.hull = Wood, .core = Sand, .radius = StoneRadius, .pieces = 8};
     }
 }
 
@@ -86,6 +87,14 @@ void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed, const St
         ModelPiece& piece = chunk.Box(Vec3(look.radius * 0.9f), look.hull, 0.1f).Rough(0.18f, seed + i);
         if (look.glows) piece.Top(Coral).Glow();
         AddModel(hull, "Piece", chunk, towards * look.radius * 0.45f).SetLocalRotation(LookRotation(towards));
+    }
+    // A boss wears gold spikes all round, which the water knocks off with the rest of its hull.
+    if (look.spikes) {
+        for (const Vec3& out : {Axis::Up, -Axis::Up, Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
+            Model spike;
+            spike.Cone(look.radius * 0.22f, look.radius * 0.5f, Gold, 6);
+            AddModel(hull, "Spike", spike, out * look.radius * 0.95f).SetLocalRotation(FromToRotation(Axis::Up, out));
+        }
     }
 
     SceneObject& crumbs = viewObject.AddChild("Crumbs");
