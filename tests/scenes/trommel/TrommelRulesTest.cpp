@@ -11,6 +11,7 @@
 #include "minigames/trommel/drum/Drum.h"
 #include "minigames/trommel/hud/TrommelHud.h"
 #include "minigames/trommel/nozzle/JetParticleBased.h"
+#include "minigames/trommel/stones/StoneViews.h"
 #include "scenes/Table.h"
 #include "scenes/trommel/Waves.h"
 #include "tests/scenes/trommel/TrommelPlaythrough.h"
@@ -84,6 +85,49 @@ TEST_F(TrommelRules, StonesBreakOnceScoreForThePlayerAndBombsHitHarderFurtherOut
     EXPECT_EQ(near.StoneState().Value(), StoneBase::State::Cracked);
     EXPECT_FLOAT_EQ(far.HealthCurrent(), 100);
     EXPECT_FLOAT_EQ(bomb.HealthCurrent(), bomb.HealthMax());  // Its own centre takes nothing.
+}
+
+TEST_F(TrommelRules, HullPiecesFlyOffAsAStoneWearsAndItsCoreBurstsAtTheEnd) {
+    StartQuiet();
+    const auto crumbs = [] {
+        int loose = 0;
+        for (const auto& object : Scenes::Roots()) loose += object->Name() == "Crumb";
+        return loose;
+    };
+    // Eight pieces over a linear wear: at 0.55 ⌈4.4⌉ = 5 stay, at 0.5 four.
+    StoneBase& stone = LooseStone("Stone", {0, -6.7f, 20});
+    auto& view = *stone.stoneViews.at(static_cast<size_t>(stone.stoneViewIndex)).As<StoneDebrisView>();
+    ASSERT_EQ(view.hullDebrisTotal, 8);
+    stone.Destruction(45, true);
+    EXPECT_EQ(view.hullDebris.size(), 5u);
+    stone.Destruction(5, true);
+    EXPECT_EQ(view.hullDebris.size(), 4u);
+    EXPECT_EQ(crumbs(), 0);
+
+    // One blow from full health takes every piece and bursts the core in the same call.
+    StoneBase& whole = LooseStone("Stone", {3, -6.7f, 20});
+    auto& wholeView = *whole.stoneViews.at(static_cast<size_t>(whole.stoneViewIndex)).As<StoneDebrisView>();
+    whole.Destruction(150, true);
+    EXPECT_TRUE(wholeView.hullDebris.empty());
+    EXPECT_EQ(crumbs(), wholeView.deathDebrisTotal);
+    StepSeconds(2.1);
+    EXPECT_EQ(crumbs(), 0);
+
+    // A view that shrinks instead: from 2 to half of it, along the wear.
+    SceneObject& original = CreateTemplate("Shrinking");
+    SceneObject& hull = original.AddChild("Hull");
+    hull.AddChild("Shell").SetLocalScale(2);
+    auto& shrinking = original.AddComponent<StoneScalableView>();
+    shrinking.hullRoot = hull;
+    shrinking.deltaScale = 0.5f;
+    SceneObject& copy = FindRootContainer()->Instantiate(original);
+    auto& scalable = *copy.GetComponent<StoneScalableView>();
+    scalable.SetCondition(0.5f);
+    EXPECT_FLOAT_EQ(copy.Find("Hull/Shell")->LocalScale().x, 1.5f);
+    scalable.SetCondition(0.8f);  // The condition only falls.
+    EXPECT_FLOAT_EQ(copy.Find("Hull/Shell")->LocalScale().x, 1.5f);
+    scalable.SetCondition(0);
+    EXPECT_FLOAT_EQ(copy.Find("Hull/Shell")->LocalScale().x, 1);
 }
 
 TEST_F(TrommelRules, AnEscapedRedStoneShakesTheCameraAndCostsOneAttempt) {
@@ -223,6 +267,15 @@ TEST_F(TrommelRules, TheNozzleSwingsOverItsArcAndTheJoystickNeverJumps) {
     Step();
     EXPECT_FALSE(joystick.IsHeld());
     Time::SetScale(1);
+
+    // A new nozzle's water runs, even with the old one's off; one without jets reads on, with the default damage.
+    Game().SetWaterSteramEnabled(false);
+    Game().CreateNozzle(NozzleType::Default);
+    Step();
+    EXPECT_TRUE(Game().WaterSteramEnabled());
+    auto& dry = CreateObject("Dry").AddComponent<NozzleDefault>();
+    EXPECT_TRUE(dry.JetEnabled());
+    EXPECT_FLOAT_EQ(dry.JetsDamage(), 220);
 
     Nozzle().PosPercent(0.5f);
     for (int frame = 0; frame < 120; ++frame) {
