@@ -133,6 +133,10 @@ void StoreController::StartPurchase(const ItemPtr& item, const std::string& trig
     _iapManager->InitiatePurchase(GetPlatformId(*shopItem), DeveloperPayload(*shopItem));
 }
 
+void StoreController::SavePurchaseTriggerPlace(const Schema::ShopItem& item, const std::string& triggerPlace) {
+    if (!triggerPlace.empty()) _shopItemTriggerPlaces[item.Id] = triggerPlace;
+}
+
 Task<> StoreController::SendPurchaseToServer(StoreProductPtr product) {
     if (_analyticsAdapter) {
         _analyticsAdapter->LogPayment(product->localizedTitle, product->localizedPrice, product->isoCurrencyCode,

@@ -41,6 +41,8 @@ public:
 
     /// `triggerPlace` is a special offer's place, and empty from the store screen.
     void StartPurchase(const ItemPtr& item, const std::string& triggerPlace);
+    /// For an item that is paid for otherwise, such as by an advert: the place that its analytics will report.
+    void SavePurchaseTriggerPlace(const Schema::ShopItem& item, const std::string& triggerPlace);
 
     // Each gives null when there is none.
     Schema::ShopItemPtr ExtractShopItemFromReward(const Schema::RewardPtr& reward) const;

@@ -133,6 +133,7 @@ void BuildScene() {
 
 void RegisterResources() {
     ScenePhysicsSettings::Register(SceneNames::DefaultSceneName, {.Names = {PartsGestureSwitcher::BlockingLayerName}});
+    RegisterOfferTemplates();
 }
 
 }  // namespace LobbyScene

@@ -27,6 +27,11 @@ void BuildBanners(const Frame& frame, SceneObject& slot);
 /// The challenges' results, prizes, terms and winner.
 void BuildChallengeScreens(const Frame& frame);
 void BuildOffers(const Frame& frame);
+/// The places of the special offers on the pages: a card at the top of the store, a button on the Game page.
+void AddShopOffer(SceneObject& list);
+void AddOfferButton(SceneObject& area);
+/// The offers' displays, by the paths that the offers name.
+void RegisterOfferTemplates();
 void BuildRewardPresentation(const Frame& frame);
 void BuildSettings(const Frame& frame);
 /// Last, so that it finds the controls that its tips point at.

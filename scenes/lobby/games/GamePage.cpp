@@ -59,6 +59,7 @@ void BuildGamePage(const Frame& frame, MainViewGamePart& part, SceneObject& area
     SceneObject& banners = Node(area, "Banners", Top(BannerSize));
     BlockSwipes(banners);
     BuildBanners(frame, banners);
+    AddOfferButton(area);
 }
 
 }  // namespace LobbyScene

@@ -98,6 +98,7 @@ void BuildShopPage(const Frame&, MainViewShopPart&, SceneObject& area) {
     ScrollView& list = ScrollList(area, "Store", Fill(), 30);
     SceneObject& content = list.content->Object();
 
+    AddShopOffer(content);
     auto& store = area.AddComponent<StoreView>();
     store._packCat = AddBlock(content, "Packs", Catergory::Packs, PackCardSize);
     store._ticketsCat = AddBlock(content, "Tickets", Catergory::Tickets, SmallCardSize);

@@ -1,0 +1,120 @@
+// Special offers at their places in the lobby: the store's card, the Game page's button and the popup.
+#include "engine/ui/Text.h"
+#include "lobby/controllers/SpecialOffersController.h"
+#include "lobby/screens/main/PartsGestureSwitcher.h"
+#include "lobby/screens/offers/SpecialOfferView.h"
+#include "lobby/screens/offers/SpecialOfferViewController.h"
+#include "lobby/screens/shop/StoreProceedingsView.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+using testing::ElementsAre;
+
+class Offers : public LobbyPlaythrough {
+protected:
+    /// The stand-in's offers: a starter pack while the wallet is low, and a free ticket for a video without tickets.
+    void SetUp() override {
+        const Json visuals = {{"ShopVisual", "SpecialOffers/Shop"},
+                              {"PopupVisual", "SpecialOffers/Popup"},
+                              {"ButtonVisual", "SpecialOffers/Button"}};
+        Json starter = {{"Name", "StarterOffer"},
+                        {"Uid", "starter"},
+                        {"Priority", 1},
+                        {"TriggerPlace", "MainScene"},
+                        {"Condition", "Tickets < 20 && Spins < 10"},
+                        {"Duration", 7200},
+                        {"Timeout", 86400},
+                        {"DiscountSize", 0.6}};
+        starter.update(visuals);
+        remoteParameters = {{"so_starter", starter},
+                            {"oneTime_free_ticket",
+                             {{"Name", "AdsOfferTicket"},
+                              {"Uid", "free_ticket"},
+                              {"Priority", 1},
+                              {"TriggerPlace", "MinigameButton MiniGameEnd"},
+                              {"Condition", "Tickets < 1"},
+                              {"Duration", 300},
+                              {"Timeout", 600},
+                              {"PopupVisual", "SpecialOffers/AdsPopup"}}}};
+    }
+
+    static Ref<SpecialOfferPopupViewController> Popup() { return FindComponent<SpecialOfferPopupViewController>(); }
+    static std::vector<Ref<SpecialOfferViewController>> Places() {
+        return FindComponents<SpecialOfferViewController>(Include::Inactive);
+    }
+    static bool Locked() { return FindComponent<PartsGestureSwitcher>()->IsLocked(); }
+};
+
+TEST_F(Offers, TheStarterOfferShowsAtEveryPlaceAndItsPopupLocksSwipesOnceUntilClosed) {
+    SignIn();
+    ASSERT_TRUE(StepUntil([] { return Popup()->CurrentOffer() != nullptr; }, 5));
+    EXPECT_EQ(Popup()->CurrentOffer()->Offer.Name, "StarterOffer");
+    for (const auto& place : Places()) EXPECT_TRUE(place->ActiveDisplay()) << place->_displayName;
+    EXPECT_FALSE(Locked());  // A regular offer waits for its button.
+
+    Tap("OpenOffer");
+    ASSERT_TRUE(StepUntil([] { return Locked(); }, 3));
+    Popup()->OpenSpecialOfferPopup(nullptr, "");  // Once more while it is open.
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup()->ActiveDisplay()->_oldPrice->GetText(), "$4.99");  // $1.99 at 60 % off.
+    EXPECT_TRUE(Shows("10"));
+    Shot("offer-popup");
+    Tap("CloseOffer");
+    EXPECT_TRUE(StepUntil([] { return !Locked(); }, 3)) << "a second opening must not leave a lock behind";
+
+    const auto appeared = Events("special_offer_appear");
+    const auto closed = Events("special_offer_closed");
+    ASSERT_EQ(closed.size(), 1u);
+    ASSERT_FALSE(appeared.empty());
+    EXPECT_EQ(appeared.front()["offer_name"], "StarterOffer");
+    EXPECT_EQ(closed.front()["offer_name"], "StarterOffer");
+    EXPECT_EQ(closed.front()["triggered_screen"], appeared.front()["triggered_screen"]);
+}
+
+TEST_F(Offers, BuyingTheOfferTakesItFromEveryPlace) {
+    SignIn();
+    ASSERT_TRUE(StepUntil([] { return Popup()->CurrentOffer() != nullptr; }, 5));
+    Tap("OpenOffer");
+    Tap("BuyOffer");
+    Tap("StandInSucceed");
+    ASSERT_TRUE(StepUntil([] { return FindComponent<StoreProceedingsView>()->IsPresenting(); }));
+    for (int taps = 0; taps < 10 && FindComponent<StoreProceedingsView>()->IsPresenting(); ++taps) {
+        Tap("CollectReward");
+        StepSeconds(1.2);
+    }
+    for (const auto& place : Places()) EXPECT_FALSE(place->ActiveDisplay()) << place->_displayName;
+    EXPECT_TRUE(StepUntil([] { return !Locked(); }, 3));
+    EXPECT_EQ(Events("special_offer_purchase").at(0)["triggered_screen"], "MainScene");
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(Offers, WithoutTicketsAGameOffersAFreeTicketForAVideoAtOnce) {
+    server.Command("wallet", {{"ticket", 0}});
+    SignIn();
+    Tap("ZavrikTile");
+    ASSERT_TRUE(StepUntil([] { return Popup()->CurrentOffer() && Locked(); }, 5));
+    EXPECT_EQ(Popup()->CurrentOffer()->Offer.Name, "AdsOfferTicket");
+    EXPECT_TRUE(HasButton("WatchOffer"));
+    EXPECT_FALSE(HasButton("BuyOffer"));
+    Shot("offer-free-ticket");
+    Tap("CloseOffer");
+    EXPECT_TRUE(StepUntil([] { return !Locked(); }, 3));
+}
+
+TEST(OfferPrices, TheOldPriceUndoesTheDiscountOrLeavesTheLabelAlone) {
+    struct Case {
+        const char* price;
+        float discount;
+        std::optional<std::string> old;
+    };
+    for (const Case& c :
+         {Case{"$1.99", 0.2f, "$2.99"}, Case{"$1.99", 0.5f, "$3.99"}, Case{"€4,99", 0.5f, "€9,99"},
+          Case{"$1.99", 1, std::nullopt}, Case{"$1.99", 2.5f, std::nullopt}, Case{"$1.99", 0, std::nullopt},
+          Case{"$1.99", -0.5f, std::nullopt}, Case{"free", 0.5f, std::nullopt}}) {
+        EXPECT_EQ(SpecialOfferView::OldPriceOf(c.price, c.discount), c.old) << c.price << " " << c.discount;
+    }
+}
+
+}  // namespace
