@@ -26,6 +26,8 @@ TEST_F(TrommelPlay, AimingAwayFromTheStonesLosesThreeAttemptsAndFinishesOnce) {
     Start();
     driver->SetPlayer(std::make_unique<TrommelPlayer>(180));
     ASSERT_TRUE(StepUntilState("Results", 120)) << Json(Report());
+    StepSeconds(3);
+    Shot("trommel_result");
     const std::vector<Json> losses = Events("traygame_chunk_fail");
     ASSERT_EQ(losses.size(), 3u);
     EXPECT_EQ(losses[0]["life_count"], "2");
@@ -36,6 +38,16 @@ TEST_F(TrommelPlay, AimingAwayFromTheStonesLosesThreeAttemptsAndFinishesOnce) {
     Game().FinishGame();
     Step(5);
     EXPECT_EQ(Events("minigame_finish").size(), 1u);
+}
+
+TEST_F(TrommelPlay, ARunAskedToFinishTwiceInOneFrameFinishesOnce) {
+    Start();
+    for (int attempt = 0; attempt < 3; ++attempt) Game().AttemptFailed();
+    Game().FinishGame();  // Before the result comes, a tick later.
+    ASSERT_TRUE(StepUntilState("Results", 2));
+    StepSeconds(1);
+    EXPECT_EQ(Events("minigame_finish").size(), 1u);
+    EXPECT_FALSE(Game().WaterSteramEnabled());
 }
 
 TEST_F(TrommelPlay, PauseWhileStonesRollCostsNothing) {
