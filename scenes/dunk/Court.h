@@ -13,7 +13,7 @@ namespace Dunk {
 /// The rim's height above the floor, and the ring of springboards round the hoop's foot.
 inline constexpr float RimHeight = 7;
 inline constexpr float RimRadius = 1.35f;
-inline constexpr float SpringboardRing = 9;
+inline constexpr float SpringboardRing = 7;
 /// The barriers stand this far from the middle.
 inline constexpr float CourtHalfSize = 19;
 

@@ -13,10 +13,16 @@ TEST_F(DunkPlay, TestPlayerScoresFourBasketsInARowByTouch) {
     StartRun("DunkMaster");
     driver->SetBot(true);
     std::vector<int> scores{0};
+    // What the shot clock still shows as the next flight begins. The test player waits for the hoop to settle after a
+    // basket, as a person watching it would, so a layout that leaves it little is one that leaves a person none.
+    std::vector<float> clockAtTakeOff;
+    bool wasJumping = false;
     ASSERT_TRUE(StepUntil(
         [&] {
             if (Status().score != scores.back()) scores.push_back(Status().score);
             if (Player().isJumping && scores.size() == 3) Shot("dunk-flight");
+            if (Player().isJumping && !wasJumping && scores.size() > 1) clockAtTakeOff.push_back(Game().curSessionTime);
+            wasJumping = Player().isJumping;
             return scores.size() == 5;
         },
         90))
@@ -25,6 +31,8 @@ TEST_F(DunkPlay, TestPlayerScoresFourBasketsInARowByTouch) {
     EXPECT_THAT(scores, ElementsAre(0, 15, 35, 60, 90));
     EXPECT_EQ(Player().Streak(), 4);
     EXPECT_EQ(Status().attempts, 3);
+    ASSERT_THAT(clockAtTakeOff, SizeIs(3));
+    EXPECT_THAT(clockAtTakeOff, Each(Gt(1.5f)));
 }
 
 TEST_F(DunkPlay, LaunchingThreeTimesWithoutABasketLosesTheRun) {

@@ -21,8 +21,8 @@ namespace {
 constexpr Vec2 Anchor{0.5f, 0.35f};
 constexpr float Push = 50;
 /// A round the outside of the springboards, and the places between them where it crosses their ring.
-constexpr float OuterRing = 12;
-constexpr float InnerEdge = 10.8f;
+constexpr float OuterRing = 10;
+constexpr float InnerEdge = 8.8f;
 /// The hoop starts to turn a while after a basket, and it is no use running for the old angle.
 constexpr double SettleSeconds = 0.55;
 /// Steering in the air pulls the velocity towards this speed at this rate per second.
