@@ -106,6 +106,8 @@ public:
     void DisableScoreboardLights();
     /// Starts the clock; a springboard launch does it.
     void StartGameTimer() { _isGameTimerForlifeLoseActive = true; }
+    /// Marks play as begun, as the run's first Active state does.
+    void OnGameStart() { isGameStarted = true; }
     void OnGameover() { isGameEnded = true; }
     void OnContinueGame();
     void UpdateHoopPositions();
