@@ -1,5 +1,6 @@
-// Times a frame at the full budget: 25,000 triangles in view, on 260 moving objects with shadows, under an overlay
-// that brings the draw calls to 150. With a file name as its argument it also saves the picture.
+// Times a frame at the full budget: about 25,000 triangles facing the camera, as the frame statistics count them, on
+// 250 moving objects with shadows, under an overlay that brings the draw calls to 150. With a file name as its
+// argument it also saves the picture.
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int Columns = 10, Rows = 26;
+constexpr int Columns = 10, Rows = 25;
 constexpr int Icons = 147;
 constexpr int Frames = 300;
 
@@ -52,7 +53,7 @@ void BuildScene() {
     Model ground, ring;
     ground.Plane({80, 80}, Color::Hex(0x7BD06A));
     ShowMesh(CreateObject("Ground"), ground.Build());
-    ring.Torus(0.42f, 0.2f, Color::Hex(0xFF9224), 8, 6);
+    ring.Torus(0.42f, 0.2f, Color::Hex(0xFF9224), 16, 6);
     for (int i = 0; i < Columns * Rows; ++i) {
         SceneObject& object = CreateObject("Ring", {(i % Columns - 4.5f) * 1.6f, 0.7f, i / Columns * 1.6f - 8});
         object.Rotate(Vec3(i * 37));
