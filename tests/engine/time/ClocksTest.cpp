@@ -85,6 +85,16 @@ TEST_F(Clocks, TimeSinceTheSceneLoadedStartsAgainWithEachScene) {
     EXPECT_GT(Time::Now(), 3);
 }
 
+TEST_F(Clocks, TheWallClockFollowsRealTimeAtAnyScale) {
+    using namespace std::chrono;
+    const DateTime start = Time::UtcNow();
+    EXPECT_EQ(floor<days>(start), sys_days(2024y / March / 13));  // The fixture's virtual clock.
+    Time::SetScale(0);
+    StepSeconds(90);
+    EXPECT_NEAR(TotalSeconds(Time::UtcNow() - start), 90, 0.05);
+    EXPECT_EQ(Time::Now(), 0);
+}
+
 TEST_F(Clocks, EachWaitEndsOnItsOwnClock) {
     Time::SetScale(0.5f);
     Step();
