@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
@@ -103,6 +104,21 @@ TEST_F(DrawingTest, SkyLightFogAndRendererValuesColourThePicture) {
     renderer.values.SetColor(ShaderValues::MainColor, Red);
     atmosphere.fog = {true, Green, 5, 25};
     EXPECT_THAT(Seen(), IsAbout(Color{0.75f, 0.25f, 0}));
+}
+
+TEST_F(DrawingTest, ALampLightsWhatIsWithinItsRangeWhileItIsOn) {
+    Atmosphere::Current().light = {.sun = Color::Black, .fromSky = Color::Black, .fromGround = Color::Black};
+    Model wall;
+    wall.Quad({2, 2}, Color::White);
+    ShowMesh(CreateObject("Wall"), wall.Build());
+    Light& lamp = CreateObject("Lamp", {0, 0, -1}).AddComponent<Light>();
+    lamp.color = Red;
+    EXPECT_THAT(Seen(), IsAbout(Color{0.395f, 0, 0}));  // Nearness squared, times the cosine, at each corner.
+    lamp.range = 1.5f;
+    EXPECT_THAT(Seen(), IsAbout(Color::Black));
+    lamp.range = 10;
+    lamp.SetEnabled(false);
+    EXPECT_THAT(Seen(), IsAbout(Color::Black));
 }
 
 TEST_F(DrawingTest, TexturesStandUprightAndFollowTheirChanges) {
