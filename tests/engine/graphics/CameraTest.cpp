@@ -156,6 +156,20 @@ TEST_P(RendererComesBack, WithTheSameTriangles) {
 INSTANTIATE_TEST_SUITE_P(, RendererComesBack, testing::ValuesIn(kHiddenRenderers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CameraTest, AnOrthographicCameraCullsToItsBox) {
+    Camera& camera = CreateMainCamera({0, 0, -10}, {0, 0, 0});
+    camera.orthographic = true;
+    camera.orthographicSize = 2;  // Half the height: 4 units high, 2.25 wide.
+    const struct {
+        Vec3 position;
+        bool visible;
+    } cases[] = {{{0, 0, 0}, true},  {{1.5f, 0, 0}, true}, {{0, 2.4f, 0}, true}, {{2, 0, 0}, false},
+                 {{0, 3, 0}, false}, {{0, 0, -12}, false}, {{0, 0, 900}, true}};
+    for (const auto& [position, visible] : cases) {
+        EXPECT_EQ(AddCube(position).IsVisible(), visible) << position.x << " " << position.y << " " << position.z;
+    }
+}
+
 TEST_F(CameraTest, ChangingACopysMaterialLeavesTheOriginal) {
     MeshRenderer& original = AddCube({0, 0, 0});
     original.OwnMaterial().color = Color::Black;
