@@ -27,6 +27,7 @@ struct StoneLook {
     int pieces;
     bool glows = false;  ///< Lit from within, so that the fog at the far end does not dim it.
     bool spikes = false;
+    bool coreGlows = false;  ///< A bomb's hot core shows between its pieces.
 };
 
 /// How much bigger a stone looks than its sphere, which keeps to the track: a stone far down the drum is small.
@@ -37,7 +38,8 @@ StoneLook LookOf(StoneKind kind) {
     switch (kind) {
         case StoneKind::Red: return {.hull = Red, .core = Gold, .radius = StoneRadius, .pieces = 8, .glows = true};
         case StoneKind::Boss: return {.hull = Violet, .core = Gold, .radius = 2, .pieces = 12, .spikes = true};
-        case StoneKind::Bomb: return {.hull = Charcoal, .core = Orange, .radius = StoneRadius, .pieces = 6};
+        case StoneKind::Bomb:
+            return {.hull = Charcoal, .core = Orange, .radius = StoneRadius, .pieces = 6, .coreGlows = true};
         default: return {.hull = Wood, .core = Sand, .radius = StoneRadius, .pieces = 8};
     }
 }
@@ -76,7 +78,8 @@ void AddDebrisView(SceneObject& stone, const StoneLook& look, int seed, const St
     view.deathParticleTemplate = effects.burst;
 
     Model core;
-    core.Sphere(look.radius * 0.62f, look.core, 6).Rough(0.12f, seed);
+    ModelPiece& heart = core.Sphere(look.radius * 0.62f, look.core, 6).Rough(0.12f, seed);
+    if (look.coreGlows) heart.Glow();
     AddModel(viewObject, "Core", core);
 
     SceneObject& hull = viewObject.AddChild("Hull");
