@@ -179,6 +179,7 @@ TEST_F(DropDownRules, AMeteorDiveScoresElevenPlatesAndEndsAsASmash) {
 TEST_F(DropDownRules, HarmStrikesOnceAndNotWhileInvincibleOrInvulnerable) {
     Start();
     DropDownBall& ball = Ball();
+    Game()._soundElectricStrikes.clear();  // A strike without a sound to pick is a silent one.
     SceneObject& danger = Sector(Kind::Danger).Object();
     ball.OnCollisionEnter(HitOn(danger));
     EXPECT_EQ(Run().AttemptsLeft().Value(), 2);
