@@ -31,7 +31,7 @@ struct SceneEntry {
 std::vector<SceneEntry> PassingScenes() {
     return {
         {SceneNames::SplashSceneName, boot::BuildSplashScene},
-        {SceneNames::BundleLoaderSceneName, [] { boot::BuildLobbyStartScene(); }},
+        {SceneNames::BundleLoaderSceneName, [] { boot::BuildLobbyStartScene(LobbyScene::AddLobbyBoxes); }},
         {SceneNames::InitialSceneName, boot::BuildInitialScene},
         {SceneNames::EmptySceneName, boot::BuildEmptyScene},
     };

@@ -1,9 +1,13 @@
 /// The scene "MainScene": five swiped pages between a counter bar and a tab bar. It needs a signed-in player.
 #pragma once
 
+class MessageBoxManager;
+
 namespace LobbyScene {
 
 void BuildScene();
 void RegisterResources();
+/// The boxes of rewards and of friends' gifts, for the message boxes that stay across scenes.
+void AddLobbyBoxes(MessageBoxManager& manager);
 
 }  // namespace LobbyScene
