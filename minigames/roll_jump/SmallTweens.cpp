@@ -18,6 +18,8 @@ void UIMoveTween::OnStart() {
 
 Routine UIMoveTween::Shuttle(Vec3 from, Vec3 to) {
     Object().SetPosition(from);
+    // Ends in one place leave nothing to shuttle, and would never let a frame pass.
+    if (from == to) co_return;
     for (Vec3 goal = to;; goal = goal == to ? from : to) {
         while (Object().Position() != goal) {
             co_await NextFrame();

@@ -7,12 +7,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "minigames/roll_jump/MoveTween.h"
 #include "minigames/roll_jump/PlatformController.h"
 #include "minigames/roll_jump/Scenery.h"
 #include "scenes/BonusText.h"
 #include "scenes/art/Effects.h"
 #include "scenes/art/Palette.h"
+#include "scenes/kit/Kit.h"
 #include "ui/widgets/FloatingText.h"
 
 using namespace Palette;
@@ -196,6 +198,19 @@ SceneObject& CloudTemplate() {
     drift.SetLocalPosition({-5, 0, 0});
     root.AddComponent<CameraDestroyer>().destroyDistance = 25;
     return root;
+}
+
+SceneObject& RecordMarker(Ref<Text>& number) {
+    SceneObject& marker = CreateObject("BestRecord", {0, -1000, 0});
+    // Behind the balloons, so that it never hides one.
+    constexpr float Behind = 1.5f;
+    Model ribbon;
+    ribbon.Box({0.5f, 0.08f, 0.04f}, White).At(-4.5f, 0, Behind).Repeat(10, {1, 0, 0});
+    ribbon.Cylinder(0.05f, 1.2f, Wood, 4).On(4.6f, -0.6f, Behind);
+    ribbon.Box({0.7f, 0.45f, 0.04f}, Gold).At(4.95f, 0.4f, Behind);
+    AddModel(marker, "Ribbon", ribbon);
+    number = kit::WorldLabel(marker, "Number", "", kit::Style::Title.Colored(Yellow), 0.6f, {3.6f, 0.45f, Behind});
+    return marker;
 }
 
 }  // namespace RollJumpGame

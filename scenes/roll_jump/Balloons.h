@@ -3,6 +3,8 @@
 
 #include "minigames/roll_jump/PlatformGenerator.h"
 
+class Text;
+
 namespace RollJumpGame {
 
 class PlatformController;
@@ -19,5 +21,8 @@ SceneObject& StartBalloonTemplate();
 std::vector<PlatformInfo> BalloonTable();
 /// Every fifth balloon brings a cloud behind the column.
 SceneObject& CloudTemplate();
+/// A ribbon across the column with the number of the best climb's last balloon. It waits out of sight until the
+/// generator moves it to that balloon.
+SceneObject& RecordMarker(Ref<Text>& number);
 
 }  // namespace RollJumpGame

@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/roll_jump/CameraController.h"
+#include "minigames/roll_jump/EnvironmentController.h"
 #include "minigames/roll_jump/PlatformController.h"
 #include "minigames/roll_jump/PlatformGenerator.h"
 #include "minigames/roll_jump/PresetsController.h"
@@ -15,6 +16,7 @@
 #include "minigames/roll_jump/RollJumpMinigameInstance.h"
 #include "minigames/roll_jump/RollJumpScoreLabel.h"
 #include "minigames/roll_jump/Scenery.h"
+#include "minigames/roll_jump/ShopController.h"
 #include "minigames/roll_jump/SnakeMovement.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlay/Overlay.h"
@@ -50,10 +52,21 @@ void BuildGenerator(SnakeMovement& ball) {
     generator.platformDistanceLimit = 1.2f;
     generator.cloudsVFX = CloudTemplate();
     generator.basePlatform = ball.flyingPlatform->GetComponent<PlatformController>();
+    generator.bestRecordObject = RecordMarker(generator.bestRecordText);
     // Steady balloons at first, then ones that take two bounces, then ones that take one.
     generator.difficultySettings = {{.difficultyHeight = 60, .burstable = false},
                                     {.difficultyHeight = 200, .burstable = true, .bounceAllowance = 2},
                                     {.difficultyHeight = 0, .burstable = true, .bounceAllowance = 1}};
+}
+
+/// The shop puts on the chosen look and backdrop as the scene starts. It offers one of each, so its lists need no
+/// panel of their own.
+void BuildShop(const SnakeMovement& ball) {
+    auto& environments = CreateObject("Backdrop").AddComponent<EnvironmentController>();
+    environments.envTemplates = {MeadowBackdrop()};
+    auto& shop = CreateObject("Shop").AddComponent<ShopController>();
+    shop.items = {{.unlockID = UnlockID::UID_Default, .ballTemplate = ball.playerTemplate}};
+    shop.envItems = {{.unlockID = UnlockID::UID_Default, .ballTemplate = environments.envTemplates.front()}};
 }
 
 void BuildScreens(RollJumpMinigameInstance& game) {
@@ -72,7 +85,8 @@ void BuildScene() {
     SnakeMovement& ball = BuildBall();
     CameraController& rig = BuildCameraRig();
     BuildGenerator(ball);
-    BuildScenery(game);
+    BuildShop(ball);
+    BuildSights();
     CreateObject("Presets").AddComponent<PresetsController>();
     BuildScreens(game);
 

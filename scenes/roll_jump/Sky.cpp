@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "minigames/roll_jump/CameraController.h"
-#include "minigames/roll_jump/RollJumpMinigameInstance.h"
+#include "minigames/roll_jump/EnvironmentController.h"
 #include "minigames/roll_jump/Scenery.h"
 #include "scenes/BonusText.h"
 #include "scenes/art/Palette.h"
@@ -121,8 +121,10 @@ void AddDrifter(SceneObject& sight, const char* name, const Model& model, float 
     drift.speedRange = speed;
 }
 
-/// What the chick passes on its way up, one sight every so often, so that a climb is seen to get somewhere: birds,
-/// hot-air balloons and planes in daylight, and stars once the sky darkens.
+}  // namespace
+
+/// One sight every so often, so that a climb is seen to get somewhere: birds, hot-air balloons and planes in daylight,
+/// and stars once the sky darkens.
 void BuildSights() {
     SceneObject& sights = CreateObject("Sights");
     const std::array<std::pair<Color, Color>, 4> balloons{
@@ -148,7 +150,6 @@ void BuildSights() {
         }
     }
 }
-}  // namespace
 
 CameraController& BuildCameraRig() {
     SceneObject& root = CreateObject("CameraRig", {0, 1, 0});
@@ -196,19 +197,17 @@ CameraController& BuildCameraRig() {
     return rig;
 }
 
-void BuildScenery(RollJumpMinigameInstance& game) {
-    SceneObject& meadow = CreateObject("Meadow");
-    AddModel(meadow, "Ground", Meadow());
-    SceneObject& far = CreateObject("Hills");
+SceneObject& MeadowBackdrop() {
+    SceneObject& backdrop = CreateTemplate("Meadow");
+    AddModel(backdrop.AddChild("Ground"), "Ground", Meadow());
+    SceneObject& far = backdrop.AddChild("Hills");
     AddModel(far, "Hills", Hills());
     far.AddComponent<RollJumpFollowCameraDamp>().damp = 0.25f;
 
     // The sun stays low until the climb begins, and from then on rides along with the camera.
-    SceneObject& sun = CreateObject("Sun", {-7, 12, 30});
+    SceneObject& sun = backdrop.AddChild(EnvironmentController::MoveWithCameraName, {-7, 12, 30});
     AddModel(sun, "Disc", Sun());
-    game.gradientToSpace = sun;
-
-    BuildSights();
+    return backdrop;
 }
 
 }  // namespace RollJumpGame

@@ -75,9 +75,14 @@ TEST_F(RollJumpScenery, TheSkyShowsTheStretchOfTheGradientThatTheClimbHasReached
 }
 
 TEST_F(RollJumpScenery, TheSelfRunningTweensShuttleAndBreathe) {
-    Ref<UIMoveTween> shuttle;
+    Ref<UIMoveTween> shuttle, still;
     Ref<ScaleTween> breath;
     Open([&] {
+        // Both ends held to the same place by the bounds.
+        still = CreateObject("Still").AddComponent<UIMoveTween>();
+        still->fromValue = CreateObject("Left", {-3, 1, 0});
+        still->toValue = CreateObject("Right", {-2, 1, 0});
+        still->horBounds = {0, 1};
         shuttle = CreateObject("Shuttle").AddComponent<UIMoveTween>();
         shuttle->fromValue = CreateObject("From", {-2, 0, 0});
         shuttle->toValue = CreateObject("To", {4, 0, 0});
@@ -90,6 +95,7 @@ TEST_F(RollJumpScenery, TheSelfRunningTweensShuttleAndBreathe) {
     });
     Step(1);
     EXPECT_NEAR(shuttle->Object().Position().x, -1, 0.05) << "the start is held to the bounds";
+    EXPECT_EQ(still->Object().Position(), Vec3(0, 1, 0));
     StepSeconds(0.75);
     EXPECT_NEAR(breath->Object().LocalScale().x, 2, 0.01);
     StepSeconds(0.72);

@@ -1,7 +1,10 @@
 #include "app/wiring/DependancyContainer.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Text.h"
 #include "minigames/roll_jump/BoostGenerator.h"
+#include "minigames/roll_jump/Scenery.h"
 #include "platform/tilt/StandInTilt.h"
 #include "tests/scenes/roll_jump/RollJumpPlaythrough.h"
 
@@ -188,6 +191,71 @@ TEST_F(RollJumpParts, BoostersAreScatteredOneAFrameUpToTheirReachAboveTheBall) {
     for (const Ref<SceneObject>& booster : placed) EXPECT_LE(std::abs(booster->Position().x), 5);
     EXPECT_EQ(boosters.CurSpawnOrigin().y, 2 + 5 * static_cast<float>(placed.size()));
 }
+
+TEST_F(RollJumpParts, TheParallaxLayerRisesOverItsStretchOfTheClimbWhilePlayIsShown) {
+    Start();
+    SceneObject& object = CreateObject("Layer", {1, 0, 2});
+    auto& layer = object.AddComponent<VerticalParallaxController>();
+    layer.parallaxBounds = {-3, 1};
+    layer.distancesRange = {20, 30};
+    FindComponent<DependancyContainer>()->Appropriate(object);
+    struct Case {
+        float climbed, height;
+    };
+    // Far above what the untouched ball climbs by itself, so that its own greatest climb is the one set here.
+    for (const Case& c : {Case{20, -3}, Case{25, -1}, Case{30, 1}, Case{80, 1}}) {
+        SCOPED_TRACE(c.climbed);
+        Ball().distance = c.climbed;
+        Step(1);
+        EXPECT_NEAR(object.Position().y, c.height, 1e-4);
+    }
+    EXPECT_EQ(object.Position().x, 1);
+    EXPECT_EQ(object.Position().z, 2);
+    Game().gameHUD->SetActive(false);
+    Ball().distance = 25;
+    Step(1);
+    EXPECT_EQ(object.Position().y, 1) << "it stands still while play is hidden";
+    Game().gameHUD->SetActive(true);
+}
+
+TEST_F(RollJumpParts, TheShopPutsUpTheFirstLookAndBackdropWhoseSunRidesAlongOnceTheClimbIsOn) {
+    Start();
+    EXPECT_EQ(StoredSettings::GetInt("CurSelectedItem", -1), 0);
+    EXPECT_EQ(StoredSettings::GetInt("CurSelectedEnv", -1), 0);
+    EXPECT_EQ(StoredSettings::GetInt(Ball().playerTemplate->Name(), 0), 1) << "the first look counts as seen";
+    EXPECT_EQ(StoredSettings::GetInt("Meadow", 0), 1);
+    EXPECT_EQ(Ball().scalePart->Parent(), Ref(Ball().Object()));
+    const Ref<SceneObject> sun = Game().gradientToSpace;
+    ASSERT_TRUE(sun);
+    EXPECT_EQ(sun->Name(), "MoveWithCamera");
+    EXPECT_NE(sun->Parent(), Rig().followRoot);
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return Game().curScore > Game().gradientToSpaceScoreThreshold; }, 30));
+    EXPECT_EQ(sun->Parent(), Rig().followRoot);
+}
+
+/// The stored best score, never written by the game itself, and the number of the balloon that the marker goes to.
+class RollJumpRecord : public RollJumpPlaythrough, public testing::WithParamInterface<int> {};
+
+TEST_P(RollJumpRecord, TheRecordMarkerStandsAtTheBalloonOfTheStoredBestAndWaitsOutOfSightWithoutOne) {
+    Launch(Settings{.homeScene = "RollJump"});
+    if (GetParam() > 0) StoredSettings::SetInt(RollJumpMinigameInstance::BEST_SCORE, GetParam());
+    ASSERT_TRUE(StepUntil([] { return RunStatus::Now().value_or(RunStatus{"Init"}).state != "Init"; }));
+    WaitForPlay();
+    const float waiting = Generator().bestRecordObject->Position().y;
+    EXPECT_LT(waiting, -100);
+    driver->SetBot(true);
+    ASSERT_TRUE(StepUntil([] { return Generator().PlatformsCount() > 12; }, 60));
+    const SceneObject& marker = *Generator().bestRecordObject;
+    if (GetParam() == 0) {
+        EXPECT_EQ(marker.Position().y, waiting);
+    } else {
+        EXPECT_EQ(marker.Position(), Vec3(0, PlatformGenerator::PLATFORM_START_HEIGHT + 5 * (GetParam() - 1), 0));
+        EXPECT_EQ(Generator().bestRecordText->GetText(), std::to_string(GetParam()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredBest, RollJumpRecord, testing::Values(0, 8));
 
 }  // namespace
 }  // namespace RollJumpGame
