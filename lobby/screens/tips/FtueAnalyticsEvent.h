@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/wiring/IMainEvent.h"
+#include "engine/core/EnumNames.h"
 #include "minigames/framework/MinigameStates.h"
 
 namespace Ftue {
@@ -27,6 +28,10 @@ struct FtueAnalyticsEvent : IMainEvent {
         FirstChallengeDoubleDown,
         FirstArcadeDoubleDown,
     };
+    BOOST_DESCRIBE_NESTED_ENUM(AnalyticsEvent, None, TipsTurnedOff, FirstPremiumGame, FirstArcadeGame,
+                               FirstTicketToContinue, FirstFreeSpin, FirstPremiumSpin, First24HTabOpen, First7DTabOpen,
+                               First28DTabOpen, FirstSocialTabOpen, FirstInviteFriendsOpen, FirstFriendInvite,
+                               FirstSendGiftOpen, FirstChallengeDoubleDown, FirstArcadeDoubleDown)
 
     explicit FtueAnalyticsEvent(AnalyticsEvent kind) : analyticsEvent(kind) {}
 
@@ -45,6 +50,13 @@ struct FtueAnalyticsGameData : FtueAnalyticsEvent {
     std::string name;  ///< The minigame's key.
     int score;
     int time;  ///< Seconds.
+};
+
+struct FtueAnalyticsFriendInviteData : FtueAnalyticsEvent {
+    FtueAnalyticsFriendInviteData(std::string provider, AnalyticsEvent kind)
+        : FtueAnalyticsEvent(kind), provider(std::move(provider)) {}
+
+    std::string provider;  ///< How the friend was invited.
 };
 
 struct FtueAnalyticsSpinData : FtueAnalyticsEvent {

@@ -1,19 +1,61 @@
-/// Keeps the switch of the first-time tips.
+/// Keeps the switch of the first-time tips, opens each tip once, and reports what the player does for the first time.
 #pragma once
 
 #include "app/wiring/Dependency.h"
+#include "app/wiring/IMainEvent.h"
+#include "engine/core/ClassWide.h"
+#include "lobby/screens/tips/FtueAnalyticsEvent.h"
+
+class MainUIView;
+namespace Analytics {
+class AnalyticsAggregator;
+}
 
 namespace Ftue {
 
-class FtueManager : public Component, public ITypeProvider {
+class FtueEvent;
+class FtuePopup;
+
+/// Posted when the tips are switched on or off.
+struct ToggleAllFtueEvent : IMainEvent {
+    bool disabled = true;
+    bool FtueEventsDisabled() const { return disabled; }
+};
+
+class FtueManager : public Component, public IDependency, public IDependencyStartable, public ITypeProvider {
 public:
-    bool IsFtueEnabled() const { return !_isFtueDisabledByUser; }
-    void ToggleFtueDisabled(bool isDisabled, bool /*sendEventInGameMessage*/, bool /*sendForAnalytics*/) {
-        _isFtueDisabledByUser = isDisabled;
-    }
+    static constexpr auto SwitchKey = "IsFtuesActivePlayerPref";
+    static constexpr auto KeyPrefix = "FTUE";
+    static constexpr auto AnalyticsSuffix = "ANALYTICSEVENT";
+
+    Ref<FtuePopup> _ftuePopup;
+
+    /// One switch for the whole process.
+    static bool IsFtueDisabledByUser() { return *_isFtueDisabledByUser; }
+    bool FtueEventsDisabled() const { return IsFtueDisabledByUser(); }
+    bool IsFtueEnabled() const { return !IsFtueDisabledByUser(); }
+    void ToggleFtueDisabled(bool isDisabled, bool sendEventInGameMessage, bool sendForAnalytics);
+
+    /// Whether tips are on and this one has never opened.
+    static bool IsFtueDisplayable(const std::string& key);
+    static void SaveFtueData(const std::string& key, bool isDisplayable);
+
+    void HandleFtueMessageEvent(FtueEvent& tip);
+    void HandleFtueAnalyticsEvent(const std::shared_ptr<FtueAnalyticsEvent>& message);
+
+    void OnStart() override;
+    TypeList GetTypes() const override { return OwnTypeAnd<>(); }
+    void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
+    void DependancyStart() override {}
 
 private:
-    bool _isFtueDisabledByUser = true;
+    void Subscribe();
+    std::string CurrentPartName() const;
+
+    static inline ClassWide<bool> _isFtueDisabledByUser{true};
+    Ref<MainUIView> _mainView;
+    Ref<Analytics::AnalyticsAggregator> _analytics;
+    Transient<std::vector<Subscription>> _bus;
 };
 
 }  // namespace Ftue
