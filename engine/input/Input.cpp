@@ -44,10 +44,19 @@ bool Apply(const Touch& event, std::vector<Touch>& touches) {
 }  // namespace
 
 std::optional<Key> KeyNamed(const std::string& name) {
-    static const std::map<std::string, Key> keys = {
-        {"Space", Key::Space},   {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
-        {"Delete", Key::Delete}, {"Tab", Key::Tab},       {"Left", Key::Left},   {"Right", Key::Right},
-        {"Up", Key::Up},         {"Down", Key::Down},     {"Return", Key::Enter}};
+    static const std::map<std::string, Key> keys = {{"Space", Key::Space},
+                                                    {"Escape", Key::Escape},
+                                                    {"Enter", Key::Enter},
+                                                    {"Backspace", Key::Backspace},
+                                                    {"Delete", Key::Delete},
+                                                    {"Tab", Key::Tab},
+                                                    {"Left", Key::Left},
+                                                    {"Right", Key::Right},
+                                                    {"Up", Key::Up},
+                                                    {"Down", Key::Down},
+                                                    {"Return", Key::Enter},
+                                                    {"MouseRight", Key::MouseRight},
+                                                    {"MouseMiddle", Key::MouseMiddle}};
     if (const auto found = keys.find(name); found != keys.end()) return found->second;
     const auto letter = static_cast<unsigned char>(name.size() == 1 ? name[0] : 0);
     if (std::isalnum(letter)) return KeyOf(static_cast<char>(std::toupper(letter)));

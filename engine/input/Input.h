@@ -20,8 +20,22 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
-/// Escape is the phone's back button. Letters and digits are KeyOf('R').
-enum class Key : int { Space = ' ', Escape = 256, Enter, Backspace, Delete, Tab, Left, Right, Up, Down };
+/// Escape is the phone's back button. Letters and digits are KeyOf('R'). The mouse's left button is a finger; its right
+/// and middle buttons are keys.
+enum class Key : int {
+    Space = ' ',
+    Escape = 256,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    MouseRight,
+    MouseMiddle
+};
 constexpr Key KeyOf(char capitalOrDigit) { return static_cast<Key>(capitalOrDigit); }
 /// "Escape", "R", "7" and so on.
 std::optional<Key> KeyNamed(const std::string& name);

@@ -52,6 +52,10 @@ private:
     }
 
     void ReadButton(const SDL_MouseButtonEvent& event) {
+        if (event.button == SDL_BUTTON_RIGHT || event.button == SDL_BUTTON_MIDDLE) {
+            return Input::SetKey(event.button == SDL_BUTTON_RIGHT ? Key::MouseRight : Key::MouseMiddle,
+                                 event.state == SDL_PRESSED);
+        }
         if (event.button != SDL_BUTTON_LEFT) return;
         if (event.state == SDL_RELEASED) return Input::ReleaseFinger(MouseFinger);
         Input::PressFinger(ToScreen(Vec2(event.x, event.y)), MouseFinger);
