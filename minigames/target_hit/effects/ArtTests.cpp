@@ -81,11 +81,13 @@ void mockupClick::OnStart() {
 }
 
 void mockupClick::OnFrame() {
-    // The mouse is one finger here, so only its left button reaches this.
+    // The left button is the pointer; the others come as keys.
     if (Input::PointerPressed()) {
         Play(anim, "powerupMockupTest");
         if (ps) ps->Play();
     }
+    if (Input::KeyPressed(Key::MouseRight)) Play(anim, "powerupMockupActive");
+    if (Input::KeyPressed(Key::MouseMiddle)) Play(anim, "New State");
 }
 
 void overheatTest::OnFrame() {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -6,6 +7,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/gui/GuiOverlay.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/WorldText.h"
@@ -130,6 +132,28 @@ TEST_F(Effects, TheSpawnersButtonsChooseATextThatAClickPutsOnWhatItHits) {
     const std::string words = copies.back()->GetComponent<WorldText>()->GetText();
     EXPECT_TRUE(words.starts_with("+")) << words;
     EXPECT_NEAR(copies.back()->Object().Position().z, 4.5f, 0.01f);
+}
+
+TEST_F(Effects, EachMouseButtonPlaysItsOwnStateOfTheMockUp) {
+    auto& mockup = CreateObject("Mockup").AddComponent<mockupClick>();
+    auto& animator = mockup.Object().AddComponent<Animator>();
+    for (const char* state : {"New State", "powerupMockupTest", "powerupMockupActive"}) animator.graph.State(state);
+    Step();
+    TapAt({270, 480});
+    Step();
+    EXPECT_TRUE(animator.IsInState("powerupMockupTest"));
+    const struct {
+        Key button;
+        const char* state;
+    } buttons[] = {{Key::MouseRight, "powerupMockupActive"}, {Key::MouseMiddle, "New State"}};
+    for (const auto& [button, state] : buttons) {
+        Input::SetKey(button, true);
+        Step();
+        Input::SetKey(button, false);
+        Step();
+        EXPECT_TRUE(animator.IsInState(state)) << state;
+        EXPECT_TRUE(KeyNamed(button == Key::MouseRight ? "MouseRight" : "MouseMiddle") == button);
+    }
 }
 
 }  // namespace SceneEffects
