@@ -67,7 +67,6 @@ void SnakeMovement::OnFrame() {
         _skin->SetLocalEulerAngles({0, -0.7f * (targetPos.x - curPos.x) / Time::UnscaledDelta(), 0});
     }
     CheckMiss();
-    if (_state == BallStates::Dead) return;
     Fly(dt);
 }
 

@@ -234,6 +234,29 @@ TEST_F(RollJumpParts, TheShopPutsUpTheFirstLookAndBackdropWhoseSunRidesAlongOnce
     EXPECT_EQ(sun->Parent(), Rig().followRoot);
 }
 
+TEST_F(RollJumpParts, TheRigFollowsTheBallDownUntilTheTallyPassesItsThresholdAndNeverSinksAfter) {
+    Start();
+    Rig().scoreThreshold = 1000;
+    // The untouched ball bounces on the launch balloons, and the rig, slow to follow, sways with each bounce.
+    float top = RigHeight(), sank = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step(1);
+        top = std::max(top, RigHeight());
+        sank = std::max(sank, top - RigHeight());
+    }
+    EXPECT_GT(sank, 0.2f);
+    Rig().scoreThreshold = Game().curScore - 1;
+    float lowest = RigHeight();
+    for (int frame = 0; frame < 180; ++frame) {
+        const float before = RigHeight();
+        Step(1);
+        EXPECT_GE(RigHeight(), before) << "frame " << frame;
+        lowest = std::min(lowest, Height());
+    }
+    EXPECT_LT(lowest, RigHeight() - 3) << "the ball fell well below the rig all the same";
+    EXPECT_EQ(Status().attempts, 3);
+}
+
 /// The stored best score, never written by the game itself, and the number of the balloon that the marker goes to.
 class RollJumpRecord : public RollJumpPlaythrough, public testing::WithParamInterface<int> {};
 

@@ -115,6 +115,19 @@ TEST_F(RollJumpPlay, AMissHighUpRespawnsAtABalloonWithTheRocket) {
     EXPECT_NEAR(RigHeight(), rig, 0.5);
     EXPECT_TRUE(StepUntil([rig] { return RigHeight() > rig + 40; }, 30));
     EXPECT_EQ(Status().attempts, 2);
+
+    // The next high miss looks for a balloon above the last respawn, not above where the ball fell from.
+    const float first = Game().spawnPosition;
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ASSERT_TRUE(StepUntil([] { return Game().isGameOver; }, 15));
+    float expected = std::numeric_limits<float>::max();
+    for (const Ref<PlatformController>& balloon : FindComponents<PlatformController>()) {
+        if (const float y = balloon->Object().Position().y; y > first + 5) expected = std::min(expected, y);
+    }
+    const float fellFrom = Height();
+    ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Respawning; }, 3));
+    EXPECT_EQ(Game().spawnPosition, expected);
+    EXPECT_LT(Game().spawnPosition, fellFrom) << "a balloon that the ball had passed";
 }
 
 TEST_F(RollJumpPlay, AHighMissWithNoBalloonAboveRespawnsWhereTheCameraLooks) {
