@@ -11,6 +11,9 @@ public:
     int maxWidth = 500;
     int minFontSize = 21;
     int maxFontSize = 50;
+    /// Kept with the button's settings; the fitting does not read them.
+    int minThreshold = 500;
+    int maxThreshold = 800;
     int textLeftRightReservedWidth = 15;  ///< On each side.
     std::string text;                     ///< Put into the label when the button is enabled.
     Ref<Text> buttonText;                 ///< The first below the button unless set.

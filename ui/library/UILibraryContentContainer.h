@@ -19,6 +19,9 @@ public:
     float referenceHeight = 1;
     float minWidth = 100;  ///< Holds over `maxWidth`.
     float maxWidth = 500;
+    /// Kept with the container's settings; its height follows from the width and the ratio.
+    float minHeight = 100;
+    float maxHeight = 500;
 
     void CheckContainer();
     /// Scrolling is switched only by SetScrollEnable.

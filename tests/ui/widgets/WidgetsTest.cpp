@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
+#include "ui/text/TextFitting.h"
 #include "ui/widgets/CanvasExtension.h"
 #include "ui/widgets/CanvasMeshRenderer.h"
 #include "ui/widgets/CanvasRoot.h"
@@ -127,6 +128,26 @@ TEST_F(WidgetsTest, AGradientReplacesTheColoursUnlessItIsLocked) {
     gradient.SetBottomColor(Color::White);
     for (const UIVertex& vertex : image.GetMesh().vertices) {
         EXPECT_EQ(vertex.color, Color32(vertex.position.y > 0 ? 255 : 0, 0, 0, 255));
+    }
+}
+
+TEST_F(WidgetsTest, CuttingDropsWholeCharactersAndStopsAtTheEllipsis) {
+    // Measured in bytes, so that half a character would fit where a whole one does not.
+    const struct {
+        const char* text;
+        size_t bytes;
+        const char* cut;
+    } cases[] = {
+        {"\u00e4\u00e4\u00e4\u00e4", 6, "\u00e4..."},
+        {"Goose", 5, "Goose"},
+        {"Goose", 2, "..."},
+        {"\u00e4", 0, "..."},
+    };
+    Text& label = AddWidget<Text>({100, 100});
+    for (const auto& expected : cases) {
+        label.SetText(expected.text);
+        TextFitting::Cut(label, [&] { return label.GetText().size() <= expected.bytes; });
+        EXPECT_EQ(label.GetText(), expected.cut) << expected.text;
     }
 }
 
