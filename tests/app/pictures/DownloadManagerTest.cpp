@@ -42,6 +42,22 @@ TEST_F(DownloadManagerTest, EachPictureIsDownloadedOnceAlsoAcrossStartsUnlessIts
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
+TEST_F(DownloadManagerTest, TheMemoryCopyIsFoundUnderTheKeyItWasStoredByAndTwoFetchesAtOnceAskTwice) {
+    server.Serve("/a", {Bitmap(3, 2).EncodePng()});
+    int widths = 0;
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        DownloadManager::instance()->FetchTexture(server.Url("/a"),
+                                                  [&](const auto& texture) { widths += texture->Width(); });
+    }
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return widths == 6; }));
+    EXPECT_EQ(server.Requests().size(), 2u);
+
+    // Only the copy in memory can still give the picture.
+    ASSERT_TRUE(Files::Write(FileOf(server.Url("/a")), "damaged"));
+    EXPECT_EQ(Fetch(server.Url("/a")), 3);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 TEST_F(DownloadManagerTest, FailuresAndOtherSchemesGiveNothingAndCacheNothing) {
     server.Serve("/text", {"no picture"});
     const std::string local = dataFolder.Path() / "private.png";
