@@ -1,9 +1,10 @@
 /// The roll-jump scenery's small movers: what removes itself below the camera, colours the sky by height, rises with
-/// the ball, lags behind the camera, bobs, or drifts across.
+/// the ball, lags behind the camera, bobs, or drifts across; and the fade values that scenery shares.
 #pragma once
 
 #include "app/wiring/Dependency.h"
 #include "engine/animation/Gradient.h"
+#include "engine/core/ClassWide.h"
 #include "engine/math/Color.h"
 
 class Camera;
@@ -105,6 +106,19 @@ private:
 
     Vec3 _centre{0}, _goal{0};
     float _speed = 0, _legLeft = 0;
+};
+
+/// Fade and highlight values shared by the whole scene, for scenery to read.
+class GlobalParameters : public Component {
+public:
+    static inline ClassWide<Ref<GlobalParameters>> instance;
+
+    float fadeAlpha = 0.6f;
+    float fadeTime = 0.3f;  ///< Seconds.
+    float highlightAlpha = 0.5f;
+    float highlightTime = 0.3f;  ///< Seconds.
+
+    void OnCreate() override { instance = this; }
 };
 
 }  // namespace RollJumpGame
