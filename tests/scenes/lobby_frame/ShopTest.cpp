@@ -94,6 +94,20 @@ TEST_F(Shop, TwoPurchasesInQuickSuccessionArePresentedOneAfterTheOtherAndCredite
     EXPECT_TRUE(Shows(std::to_string(spins + 8)));
 }
 
+TEST_F(Shop, RewardsWithoutACounterOfTheirOwnFlyTogetherToTheBoostersBar) {
+    const int gifts = Wallet().FriendGift().Value();
+    const int item = Store().FindByName("TicketsFew")->ShopItem->Id;
+    server.Command(
+        "grant",
+        {{"source", "shop_item"}, {"sourceData", {{"id", item}}}, {"balance", {{"cutTimer", 2}, {"friendGift", 1}}}});
+    const auto view = FindComponent<StoreProceedingsView>();
+    ASSERT_TRUE(StepUntil([&] { return view->IsPresenting(); }, 10));
+    EXPECT_THAT(CollectAll(), ElementsAre("Boosters"));
+    EXPECT_TRUE(StepUntil([] { return Store().IsDoneClaimingItems().Value(); }, 5));
+    EXPECT_EQ(Wallet().FriendGift().Value(), gifts + 1);
+    ExpectWalletMatchesServer();
+}
+
 TEST(StorePrices, TheOldPriceIsAQuarterHigherInThePlayersLocaleOrLeftAlone) {
     struct Case {
         const char* price;
