@@ -13,8 +13,8 @@ namespace {
 using namespace kit;
 
 constexpr float CounterHeight = 210;
-constexpr float BannerHeight = 420;
-const Vec2 RowSize{1000, 170};
+constexpr float BannerHeight = 390;  // Five rows fit above it.
+const Vec2 RowSize{1000, 140};
 
 FriendGiftCounter& AddGiftCounter(SceneObject& area) {
     SceneObject& card = Card(area, "Gifts", TopBand(CounterHeight, 24, 30), UIPalette::Pink).Object();
@@ -28,7 +28,7 @@ FriendGiftCounter& AddGiftCounter(SceneObject& area) {
 
 /// The friend's picture over a goose, until a picture has come.
 Ref<RawImage> AddAvatar(SceneObject& row) {
-    SceneObject& rim = Pill(row, "Portrait", Left(Vec2(130), {20, 0}), UIPalette::Ink).Object();
+    SceneObject& rim = Pill(row, "Portrait", Left(Vec2(116), {18, 0}), UIPalette::Ink).Object();
     SceneObject& face = Pill(rim, "Face", Fill(6), UIPalette::Sky).Object();
     Icon(face, "goose", Fill(14));
     auto& picture = Node(face, "Picture", Fill(6)).AddComponent<RawImage>();
@@ -43,8 +43,8 @@ SocialGiftingScrollItem& RowTemplate() {
     row.itemHeight = RowSize.y;
     SceneObject& card = Card(object, "Card", Fill(), UIPalette::Cream).Object();
     row._playerAvatar = AddAvatar(card);
-    row._playerName = Label(card, "Name", "", Style::Line.Sized(50).FlushLeft(), Fill({.left = 176, .right = 340}));
-    Button& send = WithClick(BlankButton(card, "Send", Right({300, 120}, {24, 0})));
+    row._playerName = Label(card, "Name", "", Style::Line.Sized(50).FlushLeft(), Fill({.left = 160, .right = 340}));
+    Button& send = WithClick(BlankButton(card, "Send", Right({300, 112}, {20, 0})));
     send.onClick.AddListener(row, &SocialGiftingScrollItem::OnSendButtonClicked);
     row._sendButton = send;
     SceneObject& face = FaceOf(send);
@@ -58,9 +58,9 @@ SocialGiftingScrollItem& RowTemplate() {
 SceneObject& AddBanner(SceneObject& area, MainViewSocialPart& part) {
     SceneObject& banner = Card(area, "InviteBanner", BottomBand(BannerHeight, 30, 30), UIPalette::Yellow).Object();
     Icon(Pill(banner, "Disc", TopLeft(Vec2(150), {30, 30}), UIPalette::White).Object(), "friends", Fill(20));
-    Label(banner, "Text", Term("Social_InviteBanner"), Style::Body.Sized(44), Fill({200, 36, 30, 170}));
+    Label(banner, "Text", Term("Social_InviteBanner"), Style::Body.Sized(44), Fill({200, 36, 26, 160}));
     Button& invite = WithClick(TextButton(banner, "InviteFromBanner", Term("Social_Invite"),
-                                          Bottom(ButtonSize::Medium, {0, 26}), UIPalette::Blue, "share"));
+                                          Bottom({400, 130}, {0, 24}), UIPalette::Blue, "share"));
     invite.onClick.AddListener(part, &MainViewSocialPart::OnInviteFriendsButtonPressed);
     return banner;
 }
@@ -99,7 +99,7 @@ void BuildSocialPage(const Frame& frame, MainViewSocialPart& part, SceneObject& 
                              TopRight({320, 150}, {54, 54}), UIPalette::Blue, "share"));
     part.inviteFriendsPopup = BuildInvitePopup(frame);
 
-    ScrollView& list = ScrollList(area, "Friends", Fill({.top = CounterHeight + 50}), 24);
+    ScrollView& list = ScrollList(area, "Friends", Fill({.top = CounterHeight + 40}), 18);
     auto& friends = list.Object().AddComponent<SocialGiftingScrollController>();
     friends._contentRoot = list.content->Object();
     friends._itemsPrototype = RowTemplate();
