@@ -28,6 +28,14 @@ private:
     T _data{};
 };
 
+/// As a scene binds the list's drag handler on the list's object.
+class DragToList : public Component, public IDragHandler {
+public:
+    Ref<ScrollListController> list;
+
+    void OnDrag(const PointerEvent& event) override { list->OnDrag(event); }
+};
+
 class ScrollListTest : public WidgetScene {
 protected:
     ScrollListTest() {
@@ -110,6 +118,15 @@ TEST_F(ScrollListTest, RowsFarOutOfSightAreSwitchedOffAsTheListIsDragged) {
     Swipe(view, {0, 300});
     EXPECT_EQ(drags, 1);
     EXPECT_TRUE(isDrawn(1));
+
+    view.SetEnabled(true);
+    view.Object().AddComponent<DragToList>().list = list;
+    Swipe(view, {0, 300});
+    EXPECT_TRUE(view.Enabled());
+    EXPECT_FALSE(isDrawn(1));
+    Swipe(view, {-300, 20});
+    EXPECT_FALSE(view.Enabled());
+    EXPECT_EQ(drags, 3);
 }
 
 TEST_F(ScrollListTest, ABoxScrollsOnlyWhileItsPreferredSizeIsMoreThanTheRoomLeft) {
