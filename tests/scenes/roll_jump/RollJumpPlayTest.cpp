@@ -158,6 +158,24 @@ TEST_F(RollJumpPlay, APauseInMidFlightCostsNoAttemptAndPlayGoesOn) {
     EXPECT_EQ(Status().attempts, 3);
 }
 
+TEST_F(RollJumpPlay, AContinueAfterAMissPutsTheBallBackAtOnceAndPlayStartsAfterTheCountdown) {
+    Start();
+    PlayWith(std::make_unique<SteeringOffPlayer>());
+    ASSERT_TRUE(StepUntil([] { return Game().isGameOver; }, 15));
+    LetGo();
+    FindComponent<MinigameManager>()->OnContinueGameAccepted();
+    EXPECT_EQ(Status().state, "Countdown");
+    EXPECT_FALSE(Game().isGameOver);
+    Step(2);
+    // Without waiting out the miss's second, and without playing before the countdown ends.
+    EXPECT_EQ(Ball().State(), BallStates::Respawning);
+    ASSERT_TRUE(StepUntil([] { return Status().state == "Active"; }, 5));
+    ASSERT_TRUE(StepUntil([] { return Ball().State() == BallStates::Alive; }, 3));
+    EXPECT_EQ(Status().attempts, 3);
+    StepSeconds(3);
+    EXPECT_EQ(Status().attempts, 3) << "the launch balloons catch the untouched ball again";
+}
+
 TEST_F(RollJumpPlay, RunAfterRunLeavesNothingBehind) {
     Start();
     PlayWith(std::make_unique<SteeringOffPlayer>());
