@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/controllers/RewardController.h"
 #include "lobby/controllers/ServerTimeController.h"
+#include "platform/localization/Localization.h"
 
 using namespace Lobby::Controller;
 
@@ -71,6 +72,13 @@ void FriendGiftCounter::DependencyInitialize(IDependencyContainer& container, co
             .Subscribe([this](const TimersController::RunningTimer& timer) { OnTimerChanged(timer); })
             .AddTo(lifetime);
     }
+    Localization::Current()
+        .LanguageChanged()
+        .Subscribe([this] {
+            if (_count > 0) return ShowCount();
+            if (_labelText) _labelText->SetText(TextProvider::Translate(GiftTimerKey));
+        })
+        .AddTo(lifetime);
     *_timeLeftFollower = _timeLeft->Subscribe([this](TimeSpan span) {
         if (_count > 0 || span <= TimeSpan::zero() || !_counterText) return;
         _counterText->SetText(TextProvider::ConvertTime(span));

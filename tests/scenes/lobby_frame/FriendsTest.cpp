@@ -99,6 +99,18 @@ TEST_F(Friends, TheLastGiftTurnsEveryOtherRowToWaiting) {
     EXPECT_FALSE(Row(0)->_sendButton->interactable);
 }
 
+TEST_F(Friends, TheCounterFollowsAChangeOfLanguage) {
+    Enter();
+    EXPECT_TRUE(Shows("Gifts to send"));
+    Tap("Settings");
+    StepSeconds(0.5);
+    Tap("Language");
+    Tap("Spanish");
+    Tap("Close");
+    Tap("Done");
+    EXPECT_TRUE(StepUntil([this] { return Shows("Regalos para enviar"); }, 3));
+}
+
 TEST_F(Friends, FewFriendsShowTheBannerAndOnlyWebPicturesAreFetched) {
     // A picture on this machine that a careless fetch would show.
     const std::filesystem::path picture = dataFolder.Path() / "face.png";
