@@ -108,6 +108,26 @@ TEST_F(Shop, RewardsWithoutACounterOfTheirOwnFlyTogetherToTheBoostersBar) {
     ExpectWalletMatchesServer();
 }
 
+class BareStore : public LobbyPlaythrough {};
+
+// A store with a card for tickets only, and no block for them.
+TEST_F(BareStore, ListsTheEntriesThatHaveACardAndSkipsTheRest) {
+    SignInToBareLobby([] {
+        auto& store = CreateObject("Store").AddComponent<StoreView>();
+        auto& card = CreateTemplate("TicketCard").AddComponent<StoreItemView>();
+        card._price = card.Object().AddChild("Price").AddComponent<Text>();
+        store._ticketShopItemViewTemplate = card;
+        store._genericContent = store.Object().AddChild("Cards");
+    });
+    const auto store = FindComponent<StoreView>();
+    ASSERT_TRUE(StepUntil([&] { return !store->Cards().empty(); }, 5));
+    std::vector<std::string> names;
+    for (const auto& card : store->Cards()) names.push_back(card->Object().Name());
+    // Without a pack card, a pack with tickets and no training tickets is a ticket card; the others go.
+    EXPECT_THAT(names, ElementsAre("TicketsFew", "TicketsRoll", "TicketsCrate", "DirectorsPack"));
+    EXPECT_EQ(store->Cards()[0]->_price->GetText(), "$0.99");
+}
+
 TEST(StorePrices, TheOldPriceIsAQuarterHigherInThePlayersLocaleOrLeftAlone) {
     struct Case {
         const char* price;
