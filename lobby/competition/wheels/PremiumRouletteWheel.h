@@ -1,10 +1,22 @@
-/// The prize wheel that costs spins.
+/// The prize wheel that costs one spin from the wallet, and sends the player to the shop when none is left.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "app/wiring/ITypeProvider.h"
+#include "lobby/competition/wheels/RouletteWheel.h"
 
-class PremiumRouletteWheel : public Component {
+class SwitchMainViewStatesBar;
+
+class PremiumRouletteWheel : public RouletteWheel, public MinigameCommons::ITypeProvider {
 public:
-    void OnAppeared() {}
-    void OnDisabled() {}
+    std::string WheelName() const override;
+    void UnavailableButtonPressed() override;
+
+    void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
+
+protected:
+    void FirstTimeSpinAnalyticsCheck(int id, bool isBoosted) override;
+    void OnRewardsReceived(Schema::RewardPtr reward) override;
+
+private:
+    Ref<SwitchMainViewStatesBar> _switchMainViewStatesBar;
 };
