@@ -72,9 +72,9 @@ void RouletteWheel::DependencyInitialize(IDependencyContainer& container, const 
     _rewardController = container.GetService<RewardController>();
     _userController = container.GetService<UserController>();
     _mainUIView = container.GetService<MainUIView>();
-    if (const auto roulettes = container.GetService<RoulettesController>()) {
-        if (const auto found = roulettes->RouletteControllers().Find(WheelName())) SetRouletteController(*found);
-    }
+    const auto roulettes = container.GetService<RoulettesController>();
+    const auto found = roulettes ? roulettes->RouletteControllers().Find(WheelName()) : nullptr;
+    SetRouletteController(found ? *found : nullptr);
 
     _stopEffectWeightDictionary.clear();
     for (const StopEffectWeight& weight : _stopEffectsWeights) {

@@ -37,6 +37,7 @@ public:
     const std::string& Category() const { return _category; }
     const std::string& MaterialName() const { return _materialName; }
     VisualStates State() const { return _state.Value(); }
+    const Property<VisualStates>& VisualState() const { return _state; }
     bool IsSkip() const { return _isSkip; }
     void SetIsSkip(bool skip);
 

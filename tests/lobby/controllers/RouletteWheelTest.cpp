@@ -1,0 +1,187 @@
+#include "app/wiring/DependancyContainer.h"
+#include "app/wiring/SceneWiring.h"
+#include "lobby/competition/wheels/PremiumRouletteWheel.h"
+#include "lobby/competition/wheels/RouletteWheelItem.h"
+#include "lobby/controllers/PremiumRouletteController.h"
+#include "lobby/controllers/ScheduledGamesController.h"
+#include "tests/lobby/controllers/ScriptedLobby.h"
+
+using namespace Lobby::Controller;
+using namespace testing;
+using States = RouletteWheel::RotationStates;
+using Effects = RouletteWheel::StopEffectTypes;
+
+namespace {
+
+/// The premium wheel on a given controller, landing with a chosen stop effect.
+class TestWheel : public PremiumRouletteWheel {
+public:
+    ::Ref<RouletteController> given;
+    Effects effect = Effects::Default;
+
+protected:
+    void SetRouletteController(::Ref<RouletteController>) override {
+        PremiumRouletteWheel::SetRouletteController(given);
+    }
+    Effects RandomizeStopEffect(int) override { return effect; }
+};
+
+class RouletteWheelTest : public ScriptedLobby {
+protected:
+    static constexpr int LotCount = 8;
+
+    RouletteWheelTest() {
+        Json lots = Json::array();
+        for (int id = 1; id <= LotCount; ++id) {
+            lots.push_back({{"id", id},
+                            {"type", "premium"},
+                            {"category", id % 2 ? "ticket" : "spin"},
+                            {"material", id % 2 ? "ticket" : "spin"},
+                            {"count", id}});
+        }
+        Build(Json{{"configuration", {{"wheelsLots", lots}}},
+                   {"user", {{"id", PlayerId}, {"balance", {{"ticket", 5}, {"spin", 50}}}}}}
+                  .dump());
+        const auto schedule = Make<ScheduledGamesController>(protocol, state.Configuration, state.Minigames,
+                                                             state.ScheduledGames, clock, challenges, std::nullopt);
+        const RouletteServices services{protocol, state.Configuration, rewards, user, timers, schedule, analytics, {}};
+        controller = Make<PremiumRouletteController>(services, state.Configuration->WheelsLots);
+        server->answers["reduceBalance"] = Json::object();
+
+        Assemble([this] {
+            SceneObject& object = CreateObject("Wheel");
+            wheel = object.AddComponent<TestWheel>();
+            wheel->given = controller;
+            wheel->_wheelRootTransform = object.AddChild("Rotor");
+            wheel->_wheelItemTemplate = CreateTemplate("Lot").AddComponent<RouletteWheelItem>();
+            container = WireScene();
+            container->Bind<UserController>(user);
+            container->Bind<RewardController>(rewards);
+        });
+        container->Load();
+        Step();
+    }
+
+    void Press() {
+        wheel->StartButtonPressed();
+        Settle();
+    }
+    void Win(int rewardId, int lotId) {
+        server->Push("newReward", {{"reward",
+                                    {{"id", rewardId},
+                                     {"source", "premium_roulette"},
+                                     {"sourceData", {{"id", lotId}}},
+                                     {"balance", {{"ticket", 1}}}}}});
+    }
+    int IndexOf(int lotId) const {
+        for (const auto& item : wheel->RouletteWheelItems()) {
+            if (item->LotId() == lotId) return item->Index();
+        }
+        return -1;
+    }
+    /// How far, either way round, the lot stands from the pointer.
+    float Miss(int lotId) const {
+        const float distance = wheel->CalculateDistanceToSegmentIndex(IndexOf(lotId));
+        return std::min(distance, 360 - distance);
+    }
+    States State() const { return wheel->RotationState().Value(); }
+
+    ::Ref<RouletteController> controller;
+    ::Ref<TestWheel> wheel;
+    ::Ref<DependancyContainer> container;
+};
+
+TEST(RouletteWheelRunUp, MakesTheRunUpAndBrakingEndOnTheLot) {
+    for (const float distance : {0.0f, 45.0f, 359.0f}) {
+        for (const float braking : {0.0f, 100.0f, 1620.0f, 720.0f}) {
+            const float runUp = RouletteWheel::RunUpDistance(distance, braking);
+            EXPECT_GE(runUp, 0);
+            EXPECT_LT(runUp, 360);
+            EXPECT_NEAR(std::fmod(runUp + braking, 360.0f), distance, 1e-3f) << distance << " " << braking;
+        }
+    }
+}
+
+TEST_F(RouletteWheelTest, EveryLotAndStopEffectEndsWithThePointerOnTheServersLot) {
+    const float segment = 360.0f / LotCount;
+    struct Case {
+        Effects effect;
+        float shortOfCentre;  // In segments.
+    };
+    const std::vector<Case> cases{
+        {Effects::Default, 0}, {Effects::PushBack, 0}, {Effects::PushForward, 0.25f}, {Effects::MoveByArrow, 0}};
+    wheel->_stopEffectSegPercentForwardDistance = 0.4f;
+    wheel->_stopEffectSegPercentBackDistance = 1;
+    int rewardId = 0;
+    for (const Case& test : cases) {
+        wheel->effect = test.effect;
+        for (int lot = 1; lot <= LotCount; ++lot) {
+            SCOPED_TRACE(testing::Message() << "effect " << static_cast<int>(test.effect) << ", lot " << lot);
+            server->answers["spinRoulette"] = {{"id", lot}};
+            Press();
+            ASSERT_GE(State(), States::Acceleration);
+            Win(++rewardId, lot);
+
+            bool arrowLit = false;
+            ASSERT_TRUE(StepUntil([&] {
+                if (State() == States::StopEffect && test.effect == Effects::MoveByArrow) {
+                    arrowLit = wheel->ItemBefore(IndexOf(lot))->State() == RouletteWheelItem::VisualStates::Highlight;
+                }
+                return State() == States::RewardStay;
+            }));
+            EXPECT_NEAR(Miss(lot), test.shortOfCentre * segment, 0.05f);
+            EXPECT_EQ(wheel->RouletteWheelItems()[IndexOf(lot)]->State(), RouletteWheelItem::VisualStates::Highlight);
+            EXPECT_EQ(arrowLit, test.effect == Effects::MoveByArrow);
+
+            const int tickets = Tickets();
+            wheel->CollectRewardPressed(nullptr);
+            EXPECT_EQ(State(), States::Stay);
+            EXPECT_EQ(Tickets(), tickets + 1);
+        }
+    }
+    EXPECT_EQ(user->User.Balance.Spin().Value(), 50 - 4 * LotCount);
+}
+
+TEST_F(RouletteWheelTest, APrizeWithoutASpinPaysItsOwnLotAndNotThePreviousWinners) {
+    server->answers["spinRoulette"] = {{"id", 3}};
+    Press();
+    Win(1, 3);
+    ASSERT_TRUE(StepUntil([&] { return State() == States::RewardStay; }));
+    wheel->CollectRewardPressed(nullptr);
+
+    // Nothing turns, and the prize goes out at once from the lot that won it.
+    std::vector<int> hidden;
+    std::vector<Subscription> watching;
+    for (const auto& item : wheel->RouletteWheelItems()) {
+        watching.push_back(item->VisualState().Skip(1).Subscribe([&hidden, id = item->LotId()](auto state) {
+            if (state == RouletteWheelItem::VisualStates::Hided) hidden.push_back(id);
+        }));
+    }
+    const int spins = user->User.Balance.Spin().Value();
+    const int tickets = Tickets();
+    Win(2, 6);
+    EXPECT_THAT(hidden, ElementsAre(6));
+    EXPECT_EQ(State(), States::Stay);
+    EXPECT_EQ(user->User.Balance.Spin().Value(), spins);
+    EXPECT_EQ(Tickets(), tickets + 1);
+}
+
+TEST_F(RouletteWheelTest, AFailedSpinOrAPrizeThatNeverComesReturnsTheWheelToRest) {
+    Press();  // The server refuses the spin.
+    EXPECT_EQ(State(), States::Stay);
+    EXPECT_THAT(boxes.back()->text, HasSubstr("did not arrive"));
+
+    server->answers["spinRoulette"] = {{"id", 2}};
+    Press();
+    EXPECT_GE(State(), States::Acceleration);
+    StepSeconds(wheel->_RouletteTimeout + 1);
+    EXPECT_EQ(State(), States::Stay);
+    EXPECT_EQ(boxes.back()->text, "The wheel took too long. Please try again.");
+
+    wheel->StartButtonPressed();
+    wheel->StartButtonPressed();
+    Settle();
+    EXPECT_EQ(server->Sent("spinRoulette").size(), 3u) << "a second press while the first is asked is ignored";
+}
+
+}  // namespace
