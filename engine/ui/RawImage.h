@@ -8,6 +8,7 @@ public:
     std::shared_ptr<Texture> texture;  ///< None is white.
 
     /// The part of the texture that is shown.
+    const Rect& UvRect() const { return _uvRect; }
     void SetUvRect(const Rect& uvRect);
 
     std::shared_ptr<Texture> MainTexture() const override { return texture; }
