@@ -267,7 +267,9 @@ void ServerProtocol::UpdateFacebookToken(const std::string& token) {
 }
 
 Task<List<Friendship>> ServerProtocol::GetAllFriends() {
-    const auto friendships = FriendshipQueryBuilder().WithFriend(IdAndNickname()).WithNextGiftTime().WithProvider();
+    // With each friend's picture, for the list of friends.
+    const auto friendships =
+        FriendshipQueryBuilder().WithFriend(IdAndNickname().WithAvatar()).WithNextGiftTime().WithProvider();
     return ValueOf(Query<List<Friendship>>(Selection().WithFriendships(friendships)));
 }
 

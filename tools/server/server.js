@@ -5,6 +5,7 @@ const http = require('http');
 const https = require('https');
 const consumers = require('stream/consumers');
 const api = require('./api');
+const { serveAvatar } = require('./avatars');
 const { Channels } = require('./channels');
 const { minigames } = require('./content');
 const { Faults } = require('./faults');
@@ -72,6 +73,7 @@ class StandInServer {
     if (VERSION_FILE.test(path)) return sendJson(response, this.#versionFile());
     if (path === '/sessions') return sendJson(response, this.#signUp());
     if (path === '/api') return this.#serveApi(request, body, response);
+    if (serveAvatar(path, response)) return;
     if (path.startsWith(`${ADVERT_CALLBACK}?`)) {
       this.#game.advertWatched(Object.fromEntries(new URL(path, this.#origin).searchParams));
       return sendJson(response, {});

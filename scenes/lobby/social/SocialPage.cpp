@@ -1,3 +1,4 @@
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "lobby/screens/main/MainViewSocialPart.h"
 #include "lobby/screens/social/FriendGiftCounter.h"
@@ -30,8 +31,9 @@ FriendGiftCounter& AddGiftCounter(SceneObject& area) {
 Ref<RawImage> AddAvatar(SceneObject& row) {
     SceneObject& rim = Pill(row, "Portrait", Left(Vec2(116), {18, 0}), UIPalette::Ink).Object();
     SceneObject& face = Pill(rim, "Face", Fill(6), UIPalette::Sky).Object();
+    face.AddComponent<Mask>();  // A picture is cut round.
     Icon(face, "goose", Fill(14));
-    auto& picture = Node(face, "Picture", Fill(6)).AddComponent<RawImage>();
+    auto& picture = Node(face, "Picture").AddComponent<RawImage>();
     picture.SetColor(Color::Clear);
     picture.raycastTarget = false;
     return picture;

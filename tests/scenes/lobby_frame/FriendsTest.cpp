@@ -116,8 +116,11 @@ TEST_F(Friends, FewFriendsShowTheBannerAndOnlyWebPicturesAreFetched) {
     const std::filesystem::path picture = dataFolder.Path() / "face.png";
     std::ofstream(picture, std::ios::binary) << Bitmap(4, 4).EncodePng();
     Json friendships = Json::array();
+    const std::string host = server.GameSettings()["versionFileHost"];
+    const std::string avatars[] = {"file://" + picture.string(), "", host + "/avatars/7.png",
+                                   host + "/avatars/broken.png", ""};
     for (int id = 1; id <= 5; ++id) {
-        const std::string avatar = id == 1 ? "file://" + picture.string() : "";
+        const std::string avatar = avatars[id - 1];
         friendships.push_back(
             {{"friend", {{"id", 500 + id}, {"nickname", id == 2 ? "" : "<b>Bold</b>"}, {"avatar", avatar}}},
              {"provider", "GET_SOCIAL"}});
@@ -127,8 +130,12 @@ TEST_F(Friends, FewFriendsShowTheBannerAndOnlyWebPicturesAreFetched) {
     ASSERT_EQ(List()->Rows().size(), 5u);
     EXPECT_TRUE(List()->_inviteFriendsBanner->ActiveSelf());
     EXPECT_FALSE(List()->Object().GetComponent<ScrollView>()->Enabled());
-    StepSeconds(1);
-    EXPECT_FALSE(Row(0)->_playerAvatar->texture);
+    ASSERT_TRUE(StepUntil([] { return Row(2)->_playerAvatar->texture != nullptr; }, 5));
+    // Of a picture of 160 by 120, the corner of 100 by 100.
+    EXPECT_FLOAT_EQ(Row(2)->_playerAvatar->UvRect().width, 100.0f / 160);
+    EXPECT_FLOAT_EQ(Row(2)->_playerAvatar->UvRect().height, 100.0f / 120);
+    EXPECT_FALSE(Row(3)->_playerAvatar->texture) << "text is no picture";
+    EXPECT_FALSE(Row(0)->_playerAvatar->texture) << "a file of this machine is never fetched";
     EXPECT_EQ(Row(0)->_playerName->GetText(), "<b>Bold</b>");
     EXPECT_THAT(Row(1)->_playerName->GetText(), testing::HasSubstr("502"));
     Shot("friends-few");
