@@ -61,6 +61,7 @@ void LeaderboardScrollController::UpdateScrollView() {
         if (_firstPlaceItem) _firstPlaceItem->SetUser(nullptr, _selectedChallengeController);
         return;
     }
+    if (_viewport) _viewport->SetSizeDelta({_viewport->SizeDelta().x, _viewportSizeDeltaY});
     const float h = _itemsPool && _itemsPool->Template ? _itemsPool->Template->LayoutTransform()->SizeDelta().y : 100;
     float sum = 0;
     for (const Schema::LeaderboardUserPtr& row : *_currentData) {
@@ -204,6 +205,7 @@ LayoutTransform* LeaderboardScrollController::Content() const {
 
 void LeaderboardScrollController::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     _userController = container.GetService<UserController>();
+    if (_viewport) _viewportSizeDeltaY = _viewport->SizeDelta().y;
     if (_firstPlaceItem) {
         _firstPlaceItem->Init(container.GetService<ServerTimeController>(),
                               container.GetService<ChallengesController>(), lifetime);

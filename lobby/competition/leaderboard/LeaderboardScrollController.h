@@ -79,6 +79,7 @@ private:
     Transient<std::vector<Schema::LeaderboardUserPtr>> _currentData;
     Transient<std::vector<ScrollEntry>> _scrollEntries;
     std::map<std::string, Ref<SceneObject>> _milestoneItemsDict;
+    float _viewportSizeDeltaY = 0;
     bool _hasData = false;
     Transient<Tween> _scrollTween;
     Transient<Subscription> _scrollHandler;
