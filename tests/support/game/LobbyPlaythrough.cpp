@@ -38,6 +38,8 @@ void LobbyPlaythrough::LaunchOnline(const std::string& homeScene) {
         ASSERT_TRUE(Files::Write(settings.remoteParametersFile, ToJsonText(remoteParameters)));
     }
     Launch(settings);
+    logLines.clear();
+    _logging = driver->logged.Subscribe([this](const std::string& line) { logLines.push_back(line); });
     IBrowser::Install(std::make_shared<NotingBrowser>(openedPages));
 }
 

@@ -42,7 +42,11 @@ protected:
     Json remoteParameters;
     /// The web pages that the game has asked for; no browser opens.
     std::vector<std::string> openedPages;
+    /// Every line logged since the last launch.
+    std::vector<std::string> logLines;
 
 private:
     void Enter(const std::string& homeScene);
+
+    Subscription _logging;
 };
