@@ -1,12 +1,15 @@
-// Times a minigame as its test player plays it: PlayBenchmark [SCENE [FRAMES]]
+// Times a scene as its test player plays it, or the lobby as it stands: PlayBenchmark [SCENE [FRAMES]] [--config FILE]
+// The lobby needs a server: tools/server/with-server build/release/PlayBenchmark MainScene
 #include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "launcher/Options.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/RunStatus.h"
@@ -18,11 +21,17 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void TimeFrames(Driver& driver, int frames, bool drawing) {
+/// With a server the driver keeps real time; the wait for the next frame is left out of its time.
+void Wait(bool realTime) {
+    if (realTime) std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Driver::FramesPerSecond + 200));
+}
+
+void TimeFrames(Driver& driver, int frames, bool drawing, bool realTime) {
     driver.SetDrawing(drawing);
     std::vector<double> times;
     long drawCalls = 0, triangles = 0;
     for (int frame = 0; frame < frames; ++frame) {
+        Wait(realTime);
         times.push_back(Milliseconds([&] { driver.Step(); }));
         drawCalls = std::max<long>(drawCalls, World::Use<Graphics>().Statistics().drawCalls);
         triangles = std::max<long>(triangles, World::Use<Graphics>().Statistics().triangles);
@@ -33,32 +42,51 @@ void TimeFrames(Driver& driver, int frames, bool drawing) {
     if (drawing) fmt::print("at most {} draw calls and {} triangles\n", drawCalls, triangles);
 }
 
-void StepUntilPlay(Driver& driver) {
+/// Until a minigame's run is under way, or the lobby is up with its terms accepted.
+bool Playing(const std::string& scene) {
+    if (const auto run = RunStatus::Now()) return run->state == "Active";
+    return scene == "MainScene" && Scenes::ActiveName() == scene;
+}
+
+void StepUntilPlay(Driver& driver, const std::string& scene, bool realTime) {
     double longest = 0;
-    for (std::string state; state != "Active"; state = RunStatus::Now().value_or(RunStatus()).state) {
-        if (state == "Rules" && driver.finger.IsIdle()) driver.finger.TapButton("Play");
-        longest = std::max(longest, Milliseconds([&] { driver.Step(); }));
-    }
+    const double whole = Milliseconds([&] {
+        while (!Playing(scene)) {
+            const auto run = RunStatus::Now();
+            if (driver.finger.IsIdle()) driver.finger.TapButton(run && run->state == "Rules" ? "Play" : "Accept");
+            Wait(realTime);
+            longest = std::max(longest, Milliseconds([&] { driver.Step(); }));
+        }
+    });
     fmt::print("longest frame while loading: {:.0f} ms\n", longest);
+    fmt::print("until play: {:.0f} ms\n", whole);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string scene = argc > 1 ? argv[1] : "Zavrik";
-    const int frames = argc > 2 ? std::stoi(argv[2]) : 6000;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    Settings settings;
+    if (const auto config = std::ranges::find(arguments, "--config"); config != arguments.end()) {
+        if (config + 1 == arguments.end()) return Options::UsageError;
+        settings = Settings::Load(config[1]);
+        arguments.erase(config, config + 2);
+    }
+    settings.homeScene = !arguments.empty() ? arguments[0] : "Zavrik";
+    const int frames = arguments.size() > 1 ? std::stoi(arguments[1]) : 6000;
+    const bool realTime = !settings.versionFileHost.empty();
     std::string folder = std::filesystem::temp_directory_path() / "zavrik-XXXXXX";
     if (!mkdtemp(folder.data())) return 1;
 
     std::optional<Driver> driver;
     fmt::print("first frame: {:.0f} ms\n", Milliseconds([&] {
-                   driver.emplace(Options{Settings{.homeScene = scene}, folder});
+                   driver.emplace(Options{settings, folder});
                    driver->SetDrawing(true);
                    driver->Step();
                }));
-    StepUntilPlay(*driver);
+    StepUntilPlay(*driver, settings.homeScene, realTime);
     driver->SetBot(true);
-    TimeFrames(*driver, frames, true);
-    TimeFrames(*driver, frames, false);
+    TimeFrames(*driver, frames, true, realTime);
+    TimeFrames(*driver, frames, false, realTime);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
