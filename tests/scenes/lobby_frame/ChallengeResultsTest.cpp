@@ -1,0 +1,90 @@
+// The results of finished challenges, as the player meets them in the lobby against the stand-in server.
+#include "engine/ui/Text.h"
+#include "lobby/competition/challenges/ChallengeInboxView.h"
+#include "lobby/competition/challenges/ChallengeInboxViewController.h"
+#include "lobby/controllers/InboxController.h"
+#include "lobby/screens/main/MainUIView.h"
+#include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+#include "ui/tweens/MBTweenAnimation.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+
+class ChallengeResults : public LobbyPlaythrough {
+protected:
+    void Finish(const char* type, Json position) {
+        server.Command("finishChallenge", {{"type", type}, {"position", std::move(position)}});
+    }
+    static Ref<ChallengeInboxView> View() { return FindComponent<ChallengeInboxViewController>()->CurrentView(); }
+    static Json Parameters(const Json& event) {
+        Json kept = Json::object();
+        for (const char* key : {"score_daily", "score_weekly", "milestone_type", "triggered_screen"})
+            kept[key] = event.value(key, "?");
+        return kept;
+    }
+    void GoTo(PartTypes part) {
+        Tap(EnumName(part) + "Tab");
+        ASSERT_TRUE(StepUntil([part] {
+            return FindComponent<MainUIView>()->ActivePartType() == part &&
+                   !FindComponent<MainUIViewPartsSwitcher>()->InProgress();
+        }));
+    }
+    void CloseAndExpectGone() {
+        Tap("ChallengeResultsOK");
+        EXPECT_TRUE(StepUntil([] { return !View(); }, 3));
+        EXPECT_FALSE(Shows("Challenge results"));
+        EXPECT_TRUE(Get<InboxController>().GetMessages("challenge").empty()) << "the shown messages are collected";
+    }
+};
+
+TEST_F(ChallengeResults, BothPeriodsAndTheirMilestoneShowInTurnAndAreCollected) {
+    Finish("daily", 4);
+    Finish("weekly", 37);
+    SignIn();
+    ASSERT_TRUE(StepUntil([] { return View() && View()->_okButtonAnim->IsInEndState(); }, 10));
+    Shot("challenge-results");
+    EXPECT_EQ(View()->_dailyPositionLabel->GetText(), "4");
+    EXPECT_EQ(View()->_weeklyPositionLabel->GetText(), "37");
+    EXPECT_TRUE(Shows("You reached a milestone!"));
+    EXPECT_FALSE(Shows("No milestone this time"));
+    const auto opened = Events("challenge_result_screen_open");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(Parameters(opened[0]), (Json{{"score_daily", "0"},
+                                           {"score_weekly", "0"},
+                                           {"milestone_type", "gold"},
+                                           {"triggered_screen", "main_screen"}}));
+    CloseAndExpectGone();
+    EXPECT_EQ(Parameters(Events("challenge_result_screen_closed").at(0)), Parameters(opened[0]));
+}
+
+TEST_F(ChallengeResults, ResultsWaitOnTheSpinPageAndOpenOnTheFriendsPage) {
+    SignIn();
+    GoTo(PartTypes::Spin);
+    Finish("daily", 150);
+    Finish("weekly", "<i>200</i>");  // The server's text is shown as it stands.
+    Get<InboxController>().RequestInbox();
+    StepSeconds(3);
+    EXPECT_FALSE(View());
+    GoTo(PartTypes::Social);
+    ASSERT_TRUE(StepUntil([] { return View() && View()->_okButtonAnim->IsInEndState(); }, 10));
+    EXPECT_TRUE(Shows("No milestone this time"));
+    EXPECT_TRUE(Shows("<i>200</i>"));
+    EXPECT_EQ(Events("challenge_result_screen_open").at(0).value("milestone_type", "?"), "others");
+    EXPECT_EQ(Events("challenge_result_screen_open").at(0).value("triggered_screen", "?"), "");
+    CloseAndExpectGone();
+}
+
+TEST_F(ChallengeResults, AMonthlyResultOpensTheScreenWithoutShowingItself) {
+    Finish("monthly", 120);
+    SignIn();
+    ASSERT_TRUE(StepUntil([] { return View() && View()->_okButtonAnim->IsInEndState(); }, 10));
+    EXPECT_FALSE(Shows("Daily challenge") && Shows("Place"));
+    EXPECT_TRUE(View()->_dailyRootAnim->IsInBeginState());
+    EXPECT_TRUE(View()->_weeklyRootAnim->IsInBeginState());
+    EXPECT_EQ(Events("challenge_result_screen_open").at(0).value("milestone_type", "?"), "none");
+    CloseAndExpectGone();
+}
+
+}  // namespace
