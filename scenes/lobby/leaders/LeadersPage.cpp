@@ -183,7 +183,13 @@ LeaderboardScrollController& AddList(SceneObject& area, SceneObject& page) {
             {.MilestoneName = name, .ItemPrototype = MilestoneTemplate(content, name, color)});
     }
     SceneObject& own = ListPlace(RowSize).ApplyTo(Node(content, "OwnRow")).Object();
-    list._localPlayerItem = BuildRow(own, UIPalette::Green, UIPalette::Ink);
+    LeaderboardScrollItem& ownRow = BuildRow(own, UIPalette::Green, UIPalette::Ink);
+    list._localPlayerItem = ownRow;
+    // A tap on the player's row, stuck to an edge, brings its place into view.
+    Button& jump = TapArea(own, "OwnRow");
+    jump.onClick.AddListener([list = Ref(list), row = Ref(ownRow)] {
+        if (list && row) list->OnScrollToItem(&*row);
+    });
     return list;
 }
 

@@ -139,6 +139,9 @@ TEST_F(Leaders, AThousandRowsScrollOnAFewPooledRowsWithThePlayersRowInView) {
     ScrollTo(ownDepth + Visible());
     EXPECT_NEAR(OwnRowDepth(), half, 1);  // At the top edge.
     Shot("leaders-own-row-above");
+    Tap("OwnRow");
+    StepSeconds(1);
+    EXPECT_NEAR(OwnRowDepth(), Visible() / 2 + half, 2);  // Its place comes into view again.
 
     // Scrolled through the whole list, only the rows in view have objects, and the triangles keep to the frame's
     // budget.
