@@ -1,0 +1,198 @@
+#include "app/wiring/SceneWiring.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "lobby/competition/results/ContinuePopup.h"
+#include "lobby/controllers/ResourceSpendViewController.h"
+#include "lobby/controllers/ScheduledGamesController.h"
+#include "lobby/controllers/StoreController.h"
+#include "lobby/controllers/UserController.h"
+#include "minigames/framework/MinigameInstance.h"
+#include "minigames/framework/MinigameManager.h"
+#include "scenes/overlay/Overlay.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+using namespace testing;
+
+/// A game that does nothing by itself, for a run that counts as a challenge, which the lobby alone can start.
+class Idle : public MinigameInstance {
+public:
+    std::string MinigameKey() const override { return "Zavrik"; }
+    void OnContinueGame() override { OnResumeGame(); }
+    void OnInitGame() override {}
+    void OnRulesStart() override {}
+    void OnStartGame() override {}
+    void OnFinishGame() override {}
+    void OnInvulnerabilityToggle(bool, float) override {}
+    void OnUpdateSoundState(MinigameStates) override {}
+};
+
+class ChallengeRun : public MinigameManager {
+public:
+    void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override {
+        MinigameManager::DependencyInitialize(container, lifetime);
+        _mode.Set(MinigameMode::Challenge);
+    }
+};
+
+void BuildChallenge() {
+    auto& manager = CreateObject("Run").AddComponent<ChallengeRun>();
+    CreateObject("Game").AddComponent<Idle>();
+    CreateMainCamera({0, 2, -5}, {});
+    BuildOverlay({.gameKey = "Zavrik"});
+    WireScene({manager});
+}
+
+/// A signed-in player in the runner, who dies with attempts and game time to spare.
+class Continue : public LobbyPlaythrough {
+protected:
+    void SetUp() override {
+        server.Command("versionFile",
+                       {{"ScheduledGamesConfig", {{"OverrideScheduledGames", true}, {"GameOverrides", {"Zavrik"}}}}});
+    }
+
+    void Play(MinigameMode mode, int tickets) {
+        const auto enter = [this] {
+            SignInToBareLobby([] { CreateObject("Spend").AddComponent<ResourceSpendViewController>(); });
+        };
+        enter();
+        // One pays for the run.
+        server.Command("wallet", {{"ticket", tickets + 1}, {"trainingTicket", tickets + 1}});
+        enter();
+        const int game = Get<ScheduledGamesController>().ScheduledGames()[0]->Id().Value();
+        const auto spend = FindComponent<ResourceSpendViewController>();
+        if (mode == MinigameMode::Challenge) {
+            Scenes::Register(SceneNames::ZavrikSceneName, BuildChallenge);
+            spend->SpentTicketAndPlayMinigame(game, "", {}, {}, "");
+        } else {
+            spend->SpentTrainingTicketAndPlayMinigame(game, "", {}, {}, "");
+        }
+        WaitForScene(SceneNames::ZavrikSceneName);
+        ASSERT_TRUE(StepUntilState("Rules"));
+        Tap("Play");
+        ASSERT_TRUE(StepUntilState("Active"));
+        StepSeconds(1);
+        run = FindComponent<MinigameManager>();
+        run->AttemptFailed();
+        run->ContinueGamePrompt();
+        ASSERT_TRUE(StepUntilState("PlayerDeath"));
+        Report();
+    }
+
+    int Tickets(MinigameMode mode) const {
+        const auto& wallet = Get<UserController>().User.Balance;
+        return (mode == MinigameMode::Challenge ? wallet.Ticket() : wallet.TrainingTicket()).Value();
+    }
+
+    ::Ref<MinigameManager> run;
+};
+
+TEST_F(Continue, ATicketBuysTheRunBackWithItsAttempts) {
+    for (const MinigameMode mode : {MinigameMode::Training, MinigameMode::Challenge}) {
+        SCOPED_TRACE(mode == MinigameMode::Challenge ? "challenge" : "training");
+        Play(mode, 2);
+        ASSERT_TRUE(StepUntil([&] { return Shows("Keep going?") && HasButton("Continue") && Shows("09"); }));
+        Shot(mode == MinigameMode::Challenge ? "continue_challenge" : "continue_training");
+        EXPECT_EQ(Report()["attempts"], 2);
+        const int before = Tickets(mode);
+        Tap("Continue");
+        ASSERT_TRUE(StepUntilState("Countdown", 10));
+        EXPECT_EQ(Report()["attempts"], 3);
+        EXPECT_EQ(Tickets(mode), before - 1);
+        const auto clicked = Events("minigame_continue_clicked");
+        ASSERT_THAT(clicked, SizeIs(1));
+        EXPECT_EQ(clicked[0]["token_count"], "2");
+        EXPECT_EQ(clicked[0]["continue_result"], "True");
+        EXPECT_EQ(clicked[0]["token"], mode == MinigameMode::Challenge ? "ticket" : "training");
+        ASSERT_TRUE(StepUntilState("Active"));
+        ExpectWalletMatchesServer();
+        Quit();
+    }
+}
+
+/// Each way of turning the offer down finishes the run, which ends in its result.
+TEST_F(Continue, ARefusedOrTimedOutOrUnpaidContinueFinishesTheRun) {
+    struct Case {
+        const char* name;
+        int tickets;
+        bool pressClose;
+    };
+    for (const Case& test : {Case{"refused", 1, true}, Case{"timed out", 1, false}, Case{"no tickets", 0, false}}) {
+        SCOPED_TRACE(test.name);
+        Play(MinigameMode::Training, test.tickets);
+        ASSERT_TRUE(StepUntil([&] { return Shows("10"); }, 5));
+        if (test.tickets == 0) {
+            Tap("Continue");
+            EXPECT_TRUE(StepUntil([&] { return Shows("Not enough training tickets"); }, 2));
+            Shot("continue_not_enough");
+        }
+        if (test.pressClose) {
+            Tap("Close");
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return Shows("00"); }, 12));
+            EXPECT_EQ(Report()["state"], "PlayerDeath");
+        }
+        ASSERT_TRUE(StepUntilState("Results", 3));
+        EXPECT_THAT(Events("minigame_continue_clicked"), IsEmpty());
+        EXPECT_THAT(Events("minigame_continue_forced_closed"), SizeIs(1));
+        EXPECT_TRUE(StepUntil([&] { return HasButton("MainMenu"); }));
+        Quit();
+    }
+}
+
+/// A spend that the server refuses takes the failed path: the run finishes, and nothing is left switched off or held.
+TEST_F(Continue, ARefusedSpendFinishesTheRun) {
+    {
+        const std::string reply = R"({"data": {"reduceBalance": null}, "errors": [{"message": "no"}]})";
+        SCOPED_TRACE(reply);
+        Play(MinigameMode::Training, 1);
+        ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("09"); }));
+        server.Command("fault", {{"kind", "reply"}, {"status", 200}, {"body", reply}});
+        Tap("Continue");
+        ASSERT_TRUE(StepUntilState("Results", 5));
+        EXPECT_THAT(Events("minigame_continue_failed"), SizeIs(1));
+        EXPECT_EQ(Events("minigame_continue_clicked").at(0)["continue_result"], "False");
+        TakeErrors();
+        Quit();
+    }
+}
+
+/// Without a ticket the challenge popup holds its countdown and offers one; a purchase continues the run without a
+/// second press, but only while the popup that asked for it is open.
+TEST_F(Continue, AChallengeWithoutTicketsSellsOneForTheOpenPopupOnly) {
+    Play(MinigameMode::Challenge, 0);
+    ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("09"); }));
+    Tap("Continue");
+    ASSERT_TRUE(StepUntil([&] { return HasButton("BuyContinueTicket"); }, 3));
+    const auto popup = FindComponent<ChallengeContinuePopup>(Include::Inactive);
+    const int held = popup->CountDownTimeLeft();
+    StepSeconds(2.5);
+    Shot("continue_purchase");
+    EXPECT_EQ(popup->CountDownTimeLeft(), held) << "the countdown is held";
+    EXPECT_EQ(Report()["state"], "PlayerDeath");
+
+    server.Command("wallet", {{"ticket", 1}});
+    Get<StoreController>().SetIsDoneClaimingItems(true);  // As the presentation of the bought ticket ends.
+    ASSERT_TRUE(StepUntilState("Countdown", 10));
+    EXPECT_THAT(Events("minigame_continue_success"), SizeIs(1));
+    Get<StoreController>().SetIsDoneClaimingItems(false);
+
+    // The second death is turned down after a press; a purchase that completes later buys nothing.
+    ASSERT_TRUE(StepUntilState("Active"));
+    run->AttemptFailed();
+    run->ContinueGamePrompt();
+    ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("09"); }));
+    EXPECT_EQ(Events("minigame_continue_appear").back()["continue_appeared_count"], "2");
+    Tap("Continue");
+    Tap("Close");
+    ASSERT_TRUE(StepUntilState("Results", 3));
+    const int tickets = Get<UserController>().User.Balance.Ticket().Value();
+    Get<StoreController>().SetIsDoneClaimingItems(true);
+    StepSeconds(3);
+    EXPECT_EQ(Get<UserController>().User.Balance.Ticket().Value(), tickets);
+    EXPECT_THAT(Events("minigame_continue_clicked"), SizeIs(1));
+}
+
+}  // namespace
