@@ -13,7 +13,10 @@ void RouletteWheelItem::Init(int id, int index, std::string category, std::strin
 
     _currentConfig = nullptr;
     for (const ItemConfig& config : _itemConfigs) {
+        // The parts of another look may stand outside its root.
         if (config.Root) config.Root->SetActive(false);
+        if (config.HighlightRoot) config.HighlightRoot->SetActive(false);
+        if (config.CountLabel) config.CountLabel->Object().SetActive(false);
         if (config.Category == _category) _currentConfig = &config;
     }
     if (_currentConfig) {

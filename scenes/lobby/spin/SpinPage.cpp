@@ -44,9 +44,11 @@ RouletteWheelItem& ItemTemplate() {
     auto& item = object.AddComponent<RouletteWheelItem>();
     for (const std::string& category : Categories) {
         SceneObject& root = Node(object, "Look_" + category);
-        SceneObject& glow = Picture(root, "Highlight", ShapeSprite("glow"), Fill(-60), UIPalette::Yellow).Object();
-        Image& disc = Pill(root, "Disc", Center(Vec2(150)), UIPalette::White.WithAlpha(0.92f));
+        SceneObject& glow = Picture(root, "Highlight", ShapeSprite("glow"), Fill(-70), UIPalette::Yellow).Object();
+        Image& disc = Picture(root, "Disc", ShapeSprite("disc"), Center(Vec2(150)), UIPalette::White.WithAlpha(0.92f));
         Image& icon = Icon(disc.Object(), "", Fill(20));
+        // The winner also wears a gold ring.
+        Picture(glow, "Ring", ShapeSprite("ring"), Center(Vec2(184)), UIPalette::Yellow);
         Text& count = Label(root, "Count", "", Style::Heading.Sized(60), Bottom({160, 70}, {0, -18}));
         item._itemConfigs.push_back({root, glow, category, icon, count});
     }

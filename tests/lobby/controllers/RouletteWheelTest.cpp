@@ -1,5 +1,6 @@
 #include "app/wiring/DependancyContainer.h"
 #include "app/wiring/SceneWiring.h"
+#include "engine/ui/Text.h"
 #include "lobby/competition/wheels/PremiumRouletteWheel.h"
 #include "lobby/competition/wheels/RouletteWheelItem.h"
 #include "lobby/controllers/PremiumRouletteController.h"
@@ -182,6 +183,64 @@ TEST_F(RouletteWheelTest, AFailedSpinOrAPrizeThatNeverComesReturnsTheWheelToRest
     wheel->StartButtonPressed();
     Settle();
     EXPECT_EQ(server->Sent("spinRoulette").size(), 3u) << "a second press while the first is asked is ignored";
+}
+
+class RouletteWheelItemTest : public EngineTest {
+protected:
+    RouletteWheelItemTest() {
+        Assemble([this] {
+            SceneObject& object = CreateObject("Lot");
+            item = object.AddComponent<RouletteWheelItem>();
+            for (const std::string category : {"timer", "ticket"}) {
+                item->_itemConfigs.push_back({object.AddChild(category), object.AddChild(category + "Glow"), category,
+                                              nullptr, object.AddChild(category + "Count").AddComponent<Text>()});
+            }
+            item->_skipRoot = object.AddChild("Skip");
+            item->_skipHighlightRoot = item->_skipRoot->AddChild("SkipGlow");
+            WireScene().Load();
+        });
+    }
+
+    /// The names of the parts that show, for a lot of this category and material.
+    std::string Shown(const std::string& category, const std::string& material, bool skip,
+                      RouletteWheelItem::VisualStates state) {
+        item->Init(1, 0, category, material, 3);
+        item->SetIsSkip(skip);
+        if (state == RouletteWheelItem::VisualStates::Highlight) item->HighLight();
+        if (state == RouletteWheelItem::VisualStates::Hided) item->Hide();
+        std::string shown;
+        for (const char* name :
+             {"timer", "timerGlow", "timerCount", "ticket", "ticketGlow", "ticketCount", "Skip", "Skip/SkipGlow"}) {
+            if (item->Object().Find(name)->ActiveInHierarchy()) shown += std::string(shown.empty() ? "" : " ") + name;
+        }
+        item->Default();
+        return shown;
+    }
+
+    ::Ref<RouletteWheelItem> item;
+};
+
+TEST_F(RouletteWheelItemTest, ShowsTheLookOfItsCategoryAndATimerSkipAsAnArrowOnly) {
+    using enum RouletteWheelItem::VisualStates;
+    struct Case {
+        const char* category;
+        const char* material;
+        bool skip;
+        RouletteWheelItem::VisualStates state;
+        const char* shown;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"ticket", "Ticket", false, Visible, "ticket ticketCount"},
+             {"ticket", "Ticket", false, Highlight, "ticket ticketGlow ticketCount"},
+             {"timer", "CutTimer", false, Visible, "timer"},
+             {"timer", "CutTimer", true, Visible, "Skip"},
+             {"timer", "CutTimer", true, Highlight, "timerGlow Skip Skip/SkipGlow"},
+             {"timer", "CutTimer", true, Hided, ""},
+             {"ticket", "Ticket", false, Hided, ""},
+         }) {
+        EXPECT_EQ(Shown(test.category, test.material, test.skip, test.state), test.shown)
+            << test.category << " " << test.skip << " " << static_cast<int>(test.state);
+    }
 }
 
 }  // namespace
