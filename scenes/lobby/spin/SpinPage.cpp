@@ -53,7 +53,9 @@ RouletteWheelItem& ItemTemplate() {
         item._itemConfigs.push_back({root, glow, category, icon, count});
     }
     SceneObject& skip = Node(object, "Skip");
-    Icon(Pill(skip, "Disc", Center(Vec2(130)), UIPalette::Ink.WithAlpha(0.5f)).Object(), "next", Fill(22));
+    Image& disc = Picture(skip, "Disc", ShapeSprite("disc"), Center(Vec2(130)), UIPalette::Ink.WithAlpha(0.5f));
+    // It points the way the wheel goes on to the winner, one lot counter-clockwise.
+    Icon(disc.Object(), "arrow_up", Fill(24)).Object().SetLocalEulerAngles({0, 0, 90});
     item._skipRoot = skip;
     item._skipHighlightRoot = Picture(skip, "Highlight", ShapeSprite("glow"), Fill(-40), UIPalette::White).Object();
     return item;

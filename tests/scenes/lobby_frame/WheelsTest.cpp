@@ -92,4 +92,26 @@ TEST_F(Wheels, ThePremiumWheelSpendsASpinAndAPrizeThatNeverComesTimesOut) {
     EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
 }
 
+TEST_F(Wheels, OnceTheFreeTicketWaitsTheTimerLotsBecomeArrowsAndNeverWin) {
+    auto& wheel = *FindComponent<FreeRouletteWheel>();
+    const auto skips = [&] {
+        std::vector<std::string> categories;
+        for (const auto& item : wheel.RouletteWheelItems()) {
+            if (item->IsSkip()) categories.push_back(item->Category());
+        }
+        return categories;
+    };
+    EXPECT_THAT(skips(), testing::IsEmpty()) << "the timer runs, so cutting it is a prize";
+
+    server.Command("timer", {{"type", "TICKET"}, {"seconds", 1}});
+    ASSERT_TRUE(StepUntil([&] { return !skips().empty(); }, 10));
+    EXPECT_THAT(skips(), testing::Each(std::string("timer")));
+    Shot("wheel-free-arrows");
+
+    server.Command("nextLot", {{"material", "cut_timer"}});
+    Tap("Spin");
+    Tap("StandInSucceed");
+    EXPECT_NE(Landed(wheel), RouletteWheelItem::CutTimerMaterial);
+}
+
 }  // namespace
