@@ -2,7 +2,9 @@
 
 #include "lobby/competition/counters/BalanceCounters.h"
 #include "lobby/controllers/UserController.h"
+#include "scenes/RewardPresentation.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/overlay/ContinuePopups.h"
 #include "ui/tweens/ShowHide.h"
 
 using namespace kit;
@@ -37,8 +39,11 @@ void AddCounter(SceneObject& parent, const std::string& name, const std::string&
 }  // namespace
 
 void AddOnlineScreens(SceneObject& canvas) {
+    AddContinuePopups(canvas);
     SceneObject& counters = Node(canvas, "Counters");
     counters.AddComponent<OnlyWithPlayer>();
     AddCounter<TicketsCountBehaviour>(counters, "Tickets", "ticket");
     AddCounter<TrainingTicketsCountBehaviour>(counters, "TrainingTickets", "training_ticket");
+    // A continue bought in a run goes on once its ticket has been presented.
+    AddRewardPresentation(canvas);
 }

@@ -7,7 +7,6 @@
 #include "lobby/controllers/MinigameAdsBanner.h"
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/overlay/ContinuePopups.h"
 #include "scenes/overlay/OnlineScreens.h"
 #include "scenes/overlay/OverlayHud.h"
 #include "scenes/overlay/OverlayPopups.h"
@@ -49,7 +48,6 @@ Overlay BuildOverlay(const OverlayOptions& options) {
     GameRulesPopup& rules = AddRulesPopup(canvas, options.gameKey, options.ruleCount);
     AddPausePopup(canvas);
     SceneObject& resultLayer = kit::Node(canvas, "ResultLayer");
-    AddContinuePopups(resultLayer);
     AddResultPopups(resultLayer);
     if (Lobby::Controller::GameFlowController::Instance()) AddOnlineScreens(canvas);
     canvas.AddComponent<ResourceSpendViewController>();

@@ -6,6 +6,7 @@
 #include "lobby/controllers/ScheduledGamesController.h"
 #include "lobby/controllers/StoreController.h"
 #include "lobby/controllers/UserController.h"
+#include "lobby/screens/shop/StoreProceedingsView.h"
 #include "minigames/framework/MinigameInstance.h"
 #include "minigames/framework/MinigameManager.h"
 #include "scenes/overlay/Overlay.h"
@@ -75,6 +76,7 @@ protected:
         ASSERT_TRUE(StepUntilState("Active"));
         StepSeconds(1);
         run = FindComponent<MinigameManager>();
+        run->AddScores(40, nullptr);
         run->AttemptFailed();
         run->ContinueGamePrompt();
         ASSERT_TRUE(StepUntilState("PlayerDeath"));
@@ -173,9 +175,18 @@ TEST_F(Continue, AChallengeWithoutTicketsSellsOneForTheOpenPopupOnly) {
     EXPECT_EQ(popup->CountDownTimeLeft(), held) << "the countdown is held";
     EXPECT_EQ(Report()["state"], "PlayerDeath");
 
-    server.Command("wallet", {{"ticket", 1}});
-    Get<StoreController>().SetIsDoneClaimingItems(true);  // As the presentation of the bought ticket ends.
-    ASSERT_TRUE(StepUntilState("Countdown", 10));
+    const int tickets = Get<UserController>().User.Balance.Ticket().Value();
+    Tap("BuyContinueTicket");
+    Tap("StandInSucceed");
+    const auto presentation = FindComponent<StoreProceedingsView>();
+    ASSERT_TRUE(StepUntil([&] { return presentation->IsPresenting(); }, 10));
+    Shot("continue_bought");
+    for (int taps = 0; taps < 5 && presentation->IsPresenting(); ++taps) {
+        Tap("CollectReward");
+        StepSeconds(1.2);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Report()["state"] != "PlayerDeath"; }, 10));
+    EXPECT_EQ(Get<UserController>().User.Balance.Ticket().Value(), tickets) << "one bought, one spent";
     EXPECT_THAT(Events("minigame_continue_success"), SizeIs(1));
     Get<StoreController>().SetIsDoneClaimingItems(false);
 
@@ -188,8 +199,7 @@ TEST_F(Continue, AChallengeWithoutTicketsSellsOneForTheOpenPopupOnly) {
     Tap("Continue");
     Tap("Close");
     ASSERT_TRUE(StepUntilState("Results", 3));
-    const int tickets = Get<UserController>().User.Balance.Ticket().Value();
-    Get<StoreController>().SetIsDoneClaimingItems(true);
+    Get<StoreController>().SetIsDoneClaimingItems(true);  // As a purchase's presentation ends.
     StepSeconds(3);
     EXPECT_EQ(Get<UserController>().User.Balance.Ticket().Value(), tickets);
     EXPECT_THAT(Events("minigame_continue_clicked"), SizeIs(1));
