@@ -240,4 +240,10 @@ TEST_F(LobbyFrame, SurvivesRandomInput) {
     Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed))).PlayFor(25);
 }
 
+TEST_F(LobbyFrame, SurvivesRandomInputInAndOutOfTheGames) {
+    // With tickets it starts games and comes back to the lobby from their ends.
+    SignIn();
+    Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed))).PlayFor(60);
+}
+
 }  // namespace

@@ -4,18 +4,32 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UIQueries.h"
+#include "tools/drive/RunStatus.h"
 
 namespace {
 constexpr double LongestWithoutButtons = 45;
+/// Every run ends and every screen of it is left before long, even with no skill at all.
+constexpr double LongestWithoutProgress = 300;
+
+std::optional<std::tuple<std::string, int, int>> Progress() {
+    const auto status = RunStatus::Now();
+    if (!status) return std::nullopt;
+    return std::tuple(status->state, status->score, status->attempts);
 }
+}  // namespace
 
 void Monkey::PlayFor(double seconds) {
     if (const char* minutes = std::getenv("ZAVRIK_MONKEY_MINUTES")) seconds = 60 * std::stod(minutes);
     const double end = Time::RealNow() + seconds;
-    for (double lastButton = Time::RealNow(); Time::RealNow() < end && !_driver.QuitRequested();) {
+    auto progress = Progress();
+    double lastButton = Time::RealNow(), lastProgress = lastButton;
+    while (Time::RealNow() < end && !_driver.QuitRequested()) {
         DoSomething();
         if (!UIQueries::ReachableButtons().empty()) lastButton = Time::RealNow();
         ASSERT_LT(Time::RealNow() - lastButton, LongestWithoutButtons) << "stuck: " << ToJsonText(_driver.Report());
+        if (const auto now = Progress(); !now || std::exchange(progress, now) != now) lastProgress = Time::RealNow();
+        ASSERT_LT(Time::RealNow() - lastProgress, LongestWithoutProgress)
+            << "no way on: " << ToJsonText(_driver.Report());
     }
     _driver.finger.Release();
     _driver.Step(2);

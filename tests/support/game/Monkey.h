@@ -10,7 +10,8 @@ public:
     Monkey(Driver& driver, uint32_t seed) : _driver(driver), _random(seed) {}
 
     /// Plays for that much game time, or for ZAVRIK_MONKEY_MINUTES if the environment sets it.
-    /// Fails the test if the game offers no button for too long, as the player could not leave then.
+    /// Fails the test if the game offers no button for too long, as the player could not leave then,
+    /// or if its run stands still: the same screen, score and attempts for minutes.
     void PlayFor(double seconds);
 
 private:
