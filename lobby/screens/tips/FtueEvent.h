@@ -40,10 +40,24 @@ struct FtueOpened : IMainEvent {
     Ref<FtueEvent> tip;
 };
 
+/// A tip that points at a control.
+class CallToActionFtueEvent : public FtueEvent {
+public:
+    enum class PointerDirection { Up, Down };
+
+    Ref<SceneObject> highlightedItem;
+    PointerDirection pointerDirection = PointerDirection::Down;
+};
+
+/// One that only shows where the control is, such as beside a dialog that speaks of it.
+class CallToActionHighlightOnlyFtueEvent : public CallToActionFtueEvent {};
+
 /// A tip that the tips popup shows.
 class DialogFtueEvent : public FtueEvent, public IDialogFtueEvent {
 public:
     std::string titleTextKey, buttonTextKey;
+    /// Pointed at while the dialog shows.
+    std::vector<Ref<CallToActionFtueEvent>> callToActionData;
     Ref<FtueEvent> nextFtueEventOnClose;
 
     void OnDisplayCheck() override { FtueEvent::OnDisplayCheck(); }

@@ -5,6 +5,7 @@
 #include "engine/reactive/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lobby/screens/tips/CallToActionHighlightOnlyView.h"
 #include "lobby/screens/tips/FtueEvent.h"
 #include "lobby/screens/tips/FtueManager.h"
 
@@ -22,6 +23,16 @@ void FtuePopup::PopulateView(DialogFtueEvent& dialog) {
             OnHideAllTips();
             OnActionButton();
         });
+    }
+    if (_callToActionHighlightTemplate && _callToActionParentContainer) {
+        for (const auto& tip : dialog.callToActionData) {
+            if (!tip || !tip->highlightedItem) continue;
+            SceneObject& made = Instantiate(_callToActionHighlightTemplate->Object(), _callToActionParentContainer);
+            made.SetActive(true);
+            const Ref<CallToActionHighlightOnlyView> view = made.GetComponent<CallToActionHighlightOnlyView>();
+            view->PopulateView(*tip);
+            _callToActionList->push_back(view);
+        }
     }
     const auto show = [](const Ref<Text>& label, const std::string& key) {
         if (label && !key.empty()) label->SetText(TextProvider::Translate(key));
@@ -65,6 +76,9 @@ void FtuePopup::HidePopup() {
     }
     _actionClick->Dispose();
     _turnOffClick->Dispose();
+    for (const auto& view : std::exchange(*_callToActionList, {})) {
+        if (view) view->Dispose();
+    }
     GUIPopup::HidePopup();
     if (_raycastBlocker) _raycastBlocker->SetActive(false);
 }

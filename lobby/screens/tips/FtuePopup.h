@@ -10,6 +10,7 @@ class Text;
 
 namespace Ftue {
 
+class CallToActionHighlightOnlyView;
 class DialogFtueEvent;
 class FtueManager;
 
@@ -24,10 +25,13 @@ public:
     Ref<Button> _actionButton, _turnOffTipsButton;
     Ref<Text> _actionButtonText, _titleText, _dialogText;
     Ref<SceneObject> _raycastBlocker;
+    Ref<CallToActionHighlightOnlyView> _callToActionHighlightTemplate;
+    Ref<SceneObject> _callToActionParentContainer;
     float _reenableCTAViewsAfterClosingDuration = 1.5f;  ///< Real seconds.
 
     bool IsOpening() const { return *_isOpened; }
     Ref<DialogFtueEvent> Dialog() const { return _dialog; }
+    const std::vector<Ref<CallToActionHighlightOnlyView>>& Highlights() const { return *_callToActionList; }
 
     void PopulateView(DialogFtueEvent& dialog);
     void OnActionButton();
@@ -48,6 +52,7 @@ private:
     Ref<FtueManager> _ftueManager;
     Ref<DialogFtueEvent> _dialog;
     Transient<bool> _isOpened, _turnedOffTipsButtonClicked;
+    Transient<std::vector<Ref<CallToActionHighlightOnlyView>>> _callToActionList;
     Transient<Subscription> _actionClick, _turnOffClick, _actionTimer, _reenableTimer;
 };
 

@@ -1,3 +1,6 @@
+#include "engine/animation/Clip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "lobby/screens/tips/CallToActionHighlightOnlyView.h"
 #include "lobby/screens/tips/FtueEvent.h"
 #include "lobby/screens/tips/FtueManager.h"
 #include "lobby/screens/tips/FtuePopup.h"
@@ -28,24 +31,56 @@ Ftue::FtuePopup& AddPopup(SceneObject& layer) {
     return popup;
 }
 
-/// A dialog tip on a page, shown the first time the page is.
-void AddDialogTip(SceneObject& page, const std::string& key) {
+/// An arrow that bobs under the control that it points at.
+Ftue::CallToActionHighlightOnlyView& PointerTemplate() {
+    SceneObject& object = CreateTemplate("TipPointer");
+    Fill().ApplyTo(object);
+    auto& view = object.AddComponent<Ftue::CallToActionHighlightOnlyView>();
+    SceneObject& container = Node(object, "Container", Center(Vec2(0)));
+    SceneObject& pointer = Node(container, "Pointer", Center(Vec2(0)));
+    SceneObject& arrow = Node(pointer, "Arrow", Center(Vec2(100)));
+    Icon(Pill(arrow, "Disc", Fill(), UIPalette::Yellow).Object(), "arrow_up", Fill(18));
+    Animate(pointer,
+            Clip("Bob", 0.8f).Loop().Move("Arrow", {{0, {0, -100, 0}}, {0.5f, {0, -76, 0}}, {1, {0, -100, 0}}}));
+    view._containerTransform = container;
+    view._pointerTransform = pointer;
+    return view;
+}
+
+/// A dialog tip on a page, shown the first time the page is, pointing at the control that it speaks of.
+void AddDialogTip(const Frame& frame, SceneObject& page, const std::string& key, const char* target) {
     auto& tip = Node(page, key).AddComponent<Ftue::DialogFtueEvent>();
     tip.key = key;
     tip.titleTextKey = key + "_Title";
     tip.buttonTextKey = "Tips_GotIt";
     tip._delayDisplayView = 0.6f;
+    const Ref<SceneObject> control = frame.canvas.FindDescendant(target);
+    if (!control) return;
+    auto& pointer = Node(page, key + "_CTA").AddComponent<Ftue::CallToActionHighlightOnlyFtueEvent>();
+    pointer.key = key + "_CTA";
+    pointer.highlightedItem = control;
+    pointer.pointerDirection = Ftue::CallToActionFtueEvent::PointerDirection::Up;
+    tip.callToActionData = {pointer};
 }
 
 }  // namespace
 
 void BuildTips(const Frame& frame) {
     auto& manager = Node(frame.tipsLayer, "Tips").AddComponent<Ftue::FtueManager>();
-    manager._ftuePopup = AddPopup(frame.tipsLayer);
-    const std::pair<const char*, const char*> tips[] = {
-        {"GamePage", "FTUE_Game"}, {"ShopPage", "FTUE_Shop"}, {"SocialPage", "FTUE_Friends"}};
-    for (const auto& [page, key] : tips) {
-        if (const Ref<SceneObject> found = frame.canvas.FindDescendant(page)) AddDialogTip(*found, key);
+    Ftue::FtuePopup& popup = AddPopup(frame.tipsLayer);
+    manager._ftuePopup = popup;
+    popup._callToActionParentContainer = Node(frame.tipsLayer, "Pointers");
+    popup._callToActionHighlightTemplate = PointerTemplate();
+    struct Tip {
+        const char* page;
+        const char* key;
+        const char* target;
+    };
+    for (const Tip& tip : {Tip{"GamePage", "FTUE_Game", "FreeTicketButton"},
+                           Tip{"ShopPage", "FTUE_Shop", "TicketsButton"}, Tip{"SocialPage", "FTUE_Friends", "Gifts"}}) {
+        if (const Ref<SceneObject> page = frame.canvas.FindDescendant(tip.page)) {
+            AddDialogTip(frame, *page, tip.key, tip.target);
+        }
     }
 }
 

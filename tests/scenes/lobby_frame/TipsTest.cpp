@@ -1,6 +1,9 @@
 // The first-time tips: off at every start, switched on in the settings, each shown once.
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/tips/CallToActionHighlightOnlyView.h"
+#include "lobby/screens/tips/FtueEvent.h"
+#include "lobby/screens/tips/FtuePopup.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 
 namespace {
@@ -33,8 +36,13 @@ TEST_F(Tips, BeginOffAtEveryStartAndOnceOnEachOpenOnlyOncePerDevice) {
     GoTo(PartTypes::Social);
     ASSERT_TRUE(TipComes());
     EXPECT_TRUE(StepUntil([this] { return Shows("Send every friend a free gift"); }, 2));
+    // It points at the gifts to send while it speaks of them.
+    const auto popup = FindComponent<Ftue::FtuePopup>();
+    ASSERT_EQ(popup->Highlights().size(), 1u);
+    EXPECT_EQ(popup->Highlights()[0]->Tip()->highlightedItem->Name(), "Gifts");
     Shot("tips-friends");
     Tap("TipOK");
+    EXPECT_TRUE(popup->Highlights().empty());
     GoTo(PartTypes::Shop);
     ASSERT_TRUE(TipComes());
     Tap("TipOK");
