@@ -11,15 +11,14 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
 }
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
-
-void Clear(const RenderPass& pass) {
+void Clear(const RenderPass& pass, int& depthMask) {
     GLbitfield buffers = pass.clearDepth ? GL_DEPTH_BUFFER_BIT : 0;
     if (pass.clearColor) {
         glClearColor(pass.clearColor->r, pass.clearColor->g, pass.clearColor->b, 1);
         buffers |= GL_COLOR_BUFFER_BIT;
     }
-    glDepthMask(GL_TRUE);
+    if (depthMask != 1) glDepthMask(GL_TRUE);
+    depthMask = 1;
     if (buffers != 0) glClear(buffers);
 }
 
@@ -56,6 +55,7 @@ GlPainter::GlPainter() {
 
 void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _textures.DropUnused();
+    _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
     target.DrawToSamples();
     for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
@@ -64,7 +64,8 @@ void GlPainter::Paint(const Frame& frame, GlTarget& target) {
 }
 
 void GlPainter::PaintPass(const RenderPass& pass) {
-    Clear(pass);
+    Switch(GL_SCISSOR_TEST, _state.scissor, false);  // A box would limit the clearing.
+    Clear(pass, _state.depthMask);
     const TriangleList& list = pass.triangles;
     if (list.IsEmpty()) return;
 
@@ -77,13 +78,23 @@ void GlPainter::PaintPass(const RenderPass& pass) {
         UseState(batch.style);
         DrawInSlices(batch.firstIndex, list.IndexCount(i));
     }
-    glDisable(GL_SCISSOR_TEST);
+    Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the copy of the samples, too.
+}
+
+void GlPainter::Switch(GLenum capability, int& now, bool on) {
+    if (now == int{on}) return;
+    on ? glEnable(capability) : glDisable(capability);
+    now = on;
 }
 
 void GlPainter::UseProgram(const DrawStyle& style, const RenderPass& pass) {
     const GlPrograms::Program& program = _programs.For(style);
-    glUseProgram(program.id);
-    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(pass.toClip));
+    if (_state.program != program.id) glUseProgram(program.id);
+    _state.program = program.id;
+    if (const RenderPass*& matrixOf = _state.matrices[program.id]; matrixOf != &pass) {
+        glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(pass.toClip));
+        matrixOf = &pass;
+    }
     if (style.texture) _textures.Bind(style.texture);
     if (style.fog) {
         // Light that is added has nothing to turn into: it only fades.
@@ -98,15 +109,23 @@ void GlPainter::UseProgram(const DrawStyle& style, const RenderPass& pass) {
 }
 
 void GlPainter::UseState(const DrawStyle& style) {
-    Switch(GL_BLEND, style.blend != Blend::Opaque);
-    glBlendFunc(GL_ONE, style.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, style.depthTest);
-    glDepthMask(style.blend == Blend::Opaque);
-    Switch(GL_SCISSOR_TEST, style.clip.has_value());
+    Switch(GL_BLEND, _state.blend, style.blend != Blend::Opaque);
+    if (const int additive = style.blend == Blend::Additive; additive != _state.additive) {
+        glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        _state.additive = additive;
+    }
+    Switch(GL_DEPTH_TEST, _state.depthTest, style.depthTest);
+    if (const int depthMask = style.blend == Blend::Opaque; depthMask != _state.depthMask) {
+        glDepthMask(depthMask);
+        _state.depthMask = depthMask;
+    }
+    Switch(GL_SCISSOR_TEST, _state.scissor, style.clip.has_value());
     if (style.clip) {
         constexpr float Limit = 1 << 15;  // A box may be endless, and an int may not.
         const glm::ivec2 min(glm::round(glm::clamp(style.clip->min * _pixelScale, 0.0f, Limit)));
         const glm::ivec2 max(glm::round(glm::clamp(style.clip->max * _pixelScale, 0.0f, Limit)));
-        glScissor(min.x, min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+        const glm::ivec4 box(min, glm::max(glm::ivec2(0), max - min));
+        if (box != _state.box) glScissor(box.x, box.y, box.z, box.w);
+        _state.box = box;
     }
 }

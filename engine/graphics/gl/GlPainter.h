@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/gl/GlPrograms.h"
 #include "engine/graphics/gl/GlTarget.h"
@@ -17,7 +19,18 @@ private:
     void UseProgram(const DrawStyle& style, const RenderPass& pass);
     void UseState(const DrawStyle& style);
 
+    /// What was last set in this frame, so that a batch changes only what differs from the one before.
+    struct State {
+        GLuint program = 0;
+        const RenderPass* programPass = nullptr;  ///< Whose matrix the program holds.
+        std::map<GLuint, const RenderPass*> matrices;
+        int blend = -1, additive = -1, depthTest = -1, depthMask = -1, scissor = -1;
+        glm::ivec4 box{-1};
+    };
+    void Switch(GLenum capability, int& now, bool on);
+
     GlPrograms _programs;
+    State _state;
     GlTextures _textures;
     Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
 };
