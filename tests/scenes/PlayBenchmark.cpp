@@ -51,7 +51,9 @@ bool Playing(const std::string& scene) {
 void StepUntilPlay(Driver& driver, const std::string& scene, bool realTime) {
     double longest = 0;
     const double whole = Milliseconds([&] {
-        while (!Playing(scene)) {
+        for (int frame = 0; !Playing(scene); ++frame) {
+            // A minute of frames: the scene is stuck, its assets perhaps not found beside the program.
+            if (frame == 60 * Driver::FramesPerSecond) throw std::runtime_error("the scene never came to play");
             const auto run = RunStatus::Now();
             if (driver.finger.IsIdle()) driver.finger.TapButton(run && run->state == "Rules" ? "Play" : "Accept");
             Wait(realTime);
@@ -83,7 +85,14 @@ int main(int argc, char** argv) {
                    driver->SetDrawing(true);
                    driver->Step();
                }));
-    StepUntilPlay(*driver, settings.homeScene, realTime);
+    try {
+        StepUntilPlay(*driver, settings.homeScene, realTime);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}: {}\n", settings.homeScene, error.what());
+        driver.reset();
+        std::filesystem::remove_all(folder);
+        return 1;
+    }
     driver->SetBot(true);
     TimeFrames(*driver, frames, true, realTime);
     TimeFrames(*driver, frames, false, realTime);
