@@ -24,7 +24,9 @@ void BuildGamePage(const Frame& frame, MainViewGamePart& part, SceneObject& area
 
 /// The carousel at the top of the Game page. Its slot is 1000 x 230, and blocks swipes.
 void BuildBanners(const Frame& frame, SceneObject& slot);
-/// The challenges' results, prizes, terms and winner.
+/// The chest of milestone prizes, on the Play page.
+void AddMilestoneChest(SceneObject& area);
+/// The challenges' results, prizes, terms and winner. After the pages, so that it finds the chest.
 void BuildChallengeScreens(const Frame& frame);
 void BuildOffers(const Frame& frame);
 /// The places of the special offers on the pages: a card at the top of the store, a button on the Game page.

@@ -58,6 +58,7 @@ void BuildBanners(const Frame&, SceneObject& slot) {
     carousel._maxSpeed = 0.06f;
     carousel._smoothTime = 0.12f;
     carousel._speedByDistance = {{0, 1}, {0.6f, 1}, {1, 0.15f}};
+    AddMilestoneChest(*slot.Parent());
 }
 
 }  // namespace LobbyScene

@@ -2,7 +2,9 @@
 #include "engine/ui/Text.h"
 #include "lobby/competition/challenges/ChallengeInboxView.h"
 #include "lobby/competition/challenges/ChallengeInboxViewController.h"
+#include "lobby/competition/challenges/ChallengeMilestoneRewards.h"
 #include "lobby/controllers/InboxController.h"
+#include "lobby/controllers/RewardController.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
 #include "tests/support/game/LobbyPlaythrough.h"
@@ -85,6 +87,47 @@ TEST_F(ChallengeResults, AMonthlyResultOpensTheScreenWithoutShowingItself) {
     EXPECT_TRUE(View()->_weeklyRootAnim->IsInBeginState());
     EXPECT_EQ(Events("challenge_result_screen_open").at(0).value("milestone_type", "?"), "none");
     CloseAndExpectGone();
+}
+
+TEST_F(ChallengeResults, TheChestCountsMilestonesAndEachPrizeWaitsForATapBeforeItFlies) {
+    SignIn();
+    const auto grant = [this](const char* key, const char* name, Json balance) {
+        server.Command("grant", {{"source", "inbox"},
+                                 {"sourceData", {{"type", "challenge"}, {"uniqKey", key}, {"name", name}}},
+                                 {"balance", std::move(balance)}});
+    };
+    grant("weekly 2", "silver", {{"ticket", 2}});
+    grant("daily 7", "gold", {{"spin", 3}});
+    grant("daily 7", "gold", {{"ticket", 4}});
+    grant("", "bronze", {{"spin", 1}});  // Collected unseen.
+    const auto chest = FindComponent<ChallengeMilestoneRewardIndicator>();
+    const auto milestoneRewards = [] {
+        int count = 0;
+        for (const auto& reward : Get<RewardController>().Rewards()) count += reward->Source == "inbox";
+        return count;
+    };
+    ASSERT_TRUE(StepUntil([&] { return chest->IsShown() && milestoneRewards() == 3; }, 10));
+    EXPECT_EQ(chest->_rewardsCounter->GetText(), "2");
+    EXPECT_TRUE(chest->_manyRewardsIndicator->ActiveSelf());
+    Shot("milestone-chest");
+
+    Tap("OpenChest");
+    const auto view = FindComponent<CollectMilestoneRewardView>(Include::Inactive);
+    for (const char* title : {"Gold milestone!", "Gold milestone!", "Silver milestone!"}) {
+        ASSERT_TRUE(StepUntil([&] { return view->IsWaitingForTap(); }, 5)) << title;
+        StepSeconds(1);
+        EXPECT_TRUE(view->IsWaitingForTap()) << "it waits for the player";
+        EXPECT_TRUE(Shows(title)) << Report()["texts"];
+        Shot(std::string("milestone-") + title);
+        Tap("CollectMilestone");
+    }
+    ASSERT_TRUE(StepUntil([&] { return !chest->IsShown() && !HasButton("CollectMilestone"); }, 10));
+    EXPECT_EQ(milestoneRewards(), 0);
+    std::vector<std::string> collected;
+    for (const Json& event : Events("milestone_reward_collect")) collected.push_back(event["milestone_reward_collect"]);
+    EXPECT_EQ(collected, (std::vector<std::string>{"gold", "silver"})) << "once a chest, smallest key first";
+    StepSeconds(2);
+    ExpectWalletMatchesServer();
 }
 
 }  // namespace
