@@ -69,6 +69,9 @@ void ContinuePopup::ShowPopup() {
     GUIPopup::ShowPopup();
     _isTimerPause = false;
     _currentCountDownTimeLeft = _countdownTimer;
+    // Each opening counts up anew, and may be skipped.
+    _countdownStarted = false;
+    _quickShowButton->Object().SetActive(true);
     ToggleButtonClicks(true);
     _hasTickets = HasTicket();
 }
@@ -116,8 +119,7 @@ Routine ContinuePopup::ScoreAnimCorr() {
     for (const auto& animation :
          {_confirmButtonShowAnimation, _cancelButtonShowAnimation, _moveScoreAnimation, _moveContinueAnimation})
         animation->SetEndState();
-    _countdownStarted = true;
-    _continueAnimCorrDisposable = RunRoutine(ContinueAnimCorr());
+    StartCountdown();
 }
 
 Routine ContinuePopup::ContinueAnimCorr() {
@@ -224,7 +226,8 @@ void ContinuePopup::OnCloseClicked() {
 }
 
 void ContinuePopup::OnQuickShowButtonClicked() {
-    if (!_countdownStarted) return;
+    // During the count-up a tap skips to the offer, whose countdown then starts at once.
+    const bool duringCountUp = !_countdownStarted;
     _quickShowButton->Object().SetActive(false);
     StopRoutines();
     showHideAnimation->SetEndStateImmediately();
@@ -234,6 +237,12 @@ void ContinuePopup::OnQuickShowButtonClicked() {
          {_confirmButtonShowAnimation, _cancelButtonShowAnimation, _moveScoreAnimation, _moveContinueAnimation})
         animation->SetEndStateImmediately();
     OnAdditionalApplyFinalStateImmediately();
+    if (duringCountUp) StartCountdown();
+}
+
+void ContinuePopup::StartCountdown() {
+    _countdownStarted = true;
+    _continueAnimCorrDisposable = RunRoutine(ContinueAnimCorr());
 }
 
 void ContinuePopup::StopRoutines() {

@@ -91,6 +91,7 @@ protected:
 private:
     Routine ScoreAnimCorr();
     Routine ContinueAnimCorr();
+    void StartCountdown();
     Routine ContinueSpendViewCorr();
     Task<bool> OnConsumeTicketToContinue();
     static void ShowNumber(const Ref<Text>& label, double value);

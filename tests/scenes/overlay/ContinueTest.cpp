@@ -124,7 +124,12 @@ TEST_F(Continue, ARefusedOrTimedOutOrUnpaidContinueFinishesTheRun) {
     for (const Case& test : {Case{"refused", 1, true}, Case{"timed out", 1, false}, Case{"no tickets", 0, false}}) {
         SCOPED_TRACE(test.name);
         Play(MinigameMode::Training, test.tickets);
-        ASSERT_TRUE(StepUntil([&] { return Shows("10"); }, 5));
+        if (test.pressClose) {
+            StepSeconds(1.2);
+            Tap("Skip");  // The count-up, which brings the offer on at once.
+            EXPECT_TRUE(Shows("40"));
+        }
+        ASSERT_TRUE(StepUntil([&] { return Shows("10"); }, test.pressClose ? 0.2 : 5));
         if (test.tickets == 0) {
             Tap("Continue");
             EXPECT_TRUE(StepUntil([&] { return Shows("Not enough training tickets"); }, 2));
