@@ -36,6 +36,8 @@ void ChallengeInboxViewController::ProcessInboxMessages() {
                 if (type != PartTypes::Game && type != PartTypes::Leaders && type != PartTypes::Social) return;
                 OpenView(daily, weekly, milestones, all);
             });
+        // The current part comes at once, before the subscription has been kept.
+        if (_currentView) _showViewDisposable->Dispose();
     } else if (!milestones.empty()) {
         _inboxController->CollectInbox(milestones);
     }

@@ -59,6 +59,9 @@ TEST_F(ChallengeResults, BothPeriodsAndTheirMilestoneShowInTurnAndAreCollected) 
                                            {"triggered_screen", "main_screen"}}));
     CloseAndExpectGone();
     EXPECT_EQ(Parameters(Events("challenge_result_screen_closed").at(0)), Parameters(opened[0]));
+    GoTo(PartTypes::Leaders);
+    StepSeconds(1);
+    EXPECT_FALSE(View()) << "shown once";
 }
 
 TEST_F(ChallengeResults, ResultsWaitOnTheSpinPageAndOpenOnTheFriendsPage) {
