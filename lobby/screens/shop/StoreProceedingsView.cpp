@@ -66,8 +66,12 @@ void StoreProceedingsView::SpawnReward(const Settings& settings) {
             break;
         }
         if (!_movingPointsReceptacles->contains(name)) {
-            *_boostersCount += count;
-            use = &_moveToCenterSettings;
+            // A piece without a counter of its own joins the boosters bar; in a scene without that bar it has already
+            // been credited and has nowhere to fly.
+            if (name != BoostersName) {
+                *_boostersCount += count;
+                use = &_moveToCenterSettings;
+            }
             continue;
         }
         return FlyPiece(name, count, *use);

@@ -112,10 +112,12 @@ TEST_F(LivingLobbyTest, ATimerPaysAndStartsAgainOnceCollected) {
 
 TEST_F(LivingLobbyTest, OutsideTheLobbyOnlyPurchasesArrive) {
     SignIn(SceneNames::ZavrikSceneName);
+    const int spins = Player().Wallet().Spin().Value();
     for (const char* source : {"ftue", "shop_item"}) {
         server.Command("grant", {{"source", source}, {"balance", {{"spin", 1}}}});
     }
-    WaitFor([] { return Rewards().FindRewardBySource(RewardSource::shop_item); });
+    // A run presents a purchase at once, with no counter to fly its spin to.
+    WaitFor([&] { return Player().Wallet().Spin().Value() == spins + 1; });
     EXPECT_FALSE(Rewards().FindRewardBySource(RewardSource::ftue));
 
     Scenes::Register(SceneNames::DefaultSceneName, [] {});
