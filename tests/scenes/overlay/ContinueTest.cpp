@@ -10,6 +10,7 @@
 #include "minigames/framework/MinigameInstance.h"
 #include "minigames/framework/MinigameManager.h"
 #include "scenes/overlay/Overlay.h"
+#include "tests/scenes/overlay/TestGames.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 
 namespace {
@@ -17,30 +18,9 @@ namespace {
 using namespace Lobby::Controller;
 using namespace testing;
 
-/// A game that does nothing by itself, for a run that counts as a challenge, which the lobby alone can start.
-class Idle : public MinigameInstance {
-public:
-    std::string MinigameKey() const override { return "Zavrik"; }
-    void OnContinueGame() override { OnResumeGame(); }
-    void OnInitGame() override {}
-    void OnRulesStart() override {}
-    void OnStartGame() override {}
-    void OnFinishGame() override {}
-    void OnInvulnerabilityToggle(bool, float) override {}
-    void OnUpdateSoundState(MinigameStates) override {}
-};
-
-class ChallengeRun : public MinigameManager {
-public:
-    void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override {
-        MinigameManager::DependencyInitialize(container, lifetime);
-        _mode.Set(MinigameMode::Challenge);
-    }
-};
-
 void BuildChallenge() {
     auto& manager = CreateObject("Run").AddComponent<ChallengeRun>();
-    CreateObject("Game").AddComponent<Idle>();
+    CreateObject("Game").AddComponent<IdleGame>();
     CreateMainCamera({0, 2, -5}, {});
     BuildOverlay({.gameKey = "Zavrik"});
     WireScene({manager});

@@ -11,6 +11,7 @@
 #include "minigames/framework/MinigameInstance.h"
 #include "minigames/framework/MinigameManager.h"
 #include "scenes/kit/Kit.h"
+#include "tests/scenes/overlay/TestGames.h"
 #include "tests/support/game/Playthrough.h"
 
 using testing::ElementsAre;
@@ -18,27 +19,9 @@ using testing::ElementsAre;
 namespace {
 
 /// Every press on the touch surface costs an attempt.
-class Minefield : public MinigameInstance {
+class Minefield : public IdleGame {
 public:
     void Press() { OnAttemptFailed(); }
-
-    std::string MinigameKey() const override { return "Zavrik"; }
-    void OnContinueGame() override { OnResumeGame(); }
-    void OnInitGame() override {}
-    void OnRulesStart() override {}
-    void OnStartGame() override {}
-    void OnFinishGame() override {}
-    void OnInvulnerabilityToggle(bool, float) override {}
-    void OnUpdateSoundState(MinigameStates) override {}
-};
-
-/// A run that counts as a challenge, which the lobby alone can start.
-class ChallengeRun : public MinigameManager {
-public:
-    void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override {
-        MinigameManager::DependencyInitialize(container, lifetime);
-        _mode.Set(MinigameMode::Challenge);
-    }
 };
 
 bool challengeRuns = false;
