@@ -6,8 +6,11 @@
 #include "engine/core/Strings.h"
 #include "engine/reactive/Timers.h"
 #include "engine/storage/StoredSettings.h"
+#include "lobby/controllers/RewardController.h"
+#include "lobby/controllers/UserController.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPart.h"
+#include "lobby/screens/tips/CallToActionViews.h"
 #include "lobby/screens/tips/FtueEvent.h"
 #include "lobby/screens/tips/FtuePopup.h"
 
@@ -37,10 +40,58 @@ void FtueManager::SaveFtueData(const std::string& key, bool isDisplayable) {
     StoredSettings::SetInt(KeyPrefix + key, isDisplayable ? 0 : 1);
 }
 
+Task<bool> FtueManager::SendFTUEReward(std::string key) {
+    using Lobby::Controller::RewardController;
+    const double timeout = _ftuePopup ? _ftuePopup->TimeUntilTimeoutFromServerReward() : 10;
+    // Both end with the first reward, or with the container.
+    const auto timer = std::make_shared<Subscription>();
+    const auto arrival = std::make_shared<Subscription>();
+    _lifetime->Add([timer, arrival] {
+        timer->Dispose();
+        arrival->Dispose();
+    });
+    *timer = After(timeout, Clock::Real).Subscribe([this] { CollectReward(nullptr); });
+    if (_rewardController) {
+        *arrival = _rewardController->Rewards().Added().Subscribe([this, timer, arrival](const auto& added) {
+            if (!RewardController::HasSource(added.value, RewardController::RewardSource::ftue)) return;
+            timer->Dispose();
+            arrival->Dispose();
+            CollectReward(added.value);
+        });
+    }
+    const bool sent = _userController && co_await _userController->SendFTUEReward(key);
+    if (!sent) arrival->Dispose();
+    co_return sent;
+}
+
+void FtueManager::CollectReward(const Schema::RewardPtr& reward) {
+    if (_ftuePopup) _ftuePopup->OnRewardToProcess(reward);
+}
+
 void FtueManager::HandleFtueMessageEvent(FtueEvent& tip) {
     if (!IsFtueDisplayable(tip.key) || tip.key.empty()) return;
-    if (auto* dialog = dynamic_cast<DialogFtueEvent*>(&tip); dialog && _ftuePopup) _ftuePopup->PopulateView(*dialog);
+    try {
+        if (dynamic_cast<CallToActionMinigameButtonInteractableFtueEvent*>(&tip)) {
+            ShowPointer(_ctaInteractableMinigameButtonViewTemplate, tip);
+        } else if (dynamic_cast<CallToActionInteractableFtueEvent*>(&tip)) {
+            ShowPointer(_ctaInteractableViewTemplate, tip);
+        } else if (dynamic_cast<CallToActionFtueEvent*>(&tip)) {
+            ShowPointer(_ctaViewTemplate, tip);
+        } else if (auto* dialog = dynamic_cast<DialogFtueEvent*>(&tip); dialog && _ftuePopup) {
+            _ftuePopup->PopulateView(*dialog);
+        }
+    } catch (const std::exception& error) {
+        // A tip is a hint: one that cannot be shown must not stop the page.
+        Log::Warning("A tip could not be shown: {}", error.what());
+    }
     Object().SetAsLastSibling();
+}
+
+void FtueManager::ShowPointer(const Ref<CallToActionBaseView>& view, FtueEvent& tip) {
+    if (!view) return;
+    SceneObject& made = Instantiate(view->Object(), Object());
+    made.SetActive(true);
+    made.GetComponent<CallToActionBaseView>()->PopulateView(static_cast<CallToActionFtueEvent&>(tip));
 }
 
 void FtueManager::HandleFtueAnalyticsEvent(const std::shared_ptr<FtueAnalyticsEvent>& message) {
@@ -119,9 +170,12 @@ void FtueManager::Subscribe() {
         [this](const std::shared_ptr<FtueAnalyticsEvent>& message) { HandleFtueAnalyticsEvent(message); }));
 }
 
-void FtueManager::DependencyInitialize(IDependencyContainer& container, const Lifetime&) {
+void FtueManager::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     _mainView = container.GetService<MainUIView>();
     _analytics = container.GetService<Analytics::AnalyticsAggregator>();
+    _userController = container.GetService<Lobby::Controller::UserController>();
+    _rewardController = container.GetService<Lobby::Controller::RewardController>();
+    *_lifetime = lifetime;
 }
 
 }  // namespace Ftue

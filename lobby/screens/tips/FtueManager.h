@@ -4,15 +4,22 @@
 #include "app/wiring/Dependency.h"
 #include "app/wiring/IMainEvent.h"
 #include "engine/core/ClassWide.h"
+#include "engine/time/Task.h"
 #include "lobby/screens/tips/FtueAnalyticsEvent.h"
+#include "server/model/Names.h"
 
 class MainUIView;
 namespace Analytics {
 class AnalyticsAggregator;
 }
+namespace Lobby::Controller {
+class RewardController;
+class UserController;
+}  // namespace Lobby::Controller
 
 namespace Ftue {
 
+class CallToActionBaseView;
 class FtueEvent;
 class FtuePopup;
 
@@ -29,6 +36,9 @@ public:
     static constexpr auto AnalyticsSuffix = "ANALYTICSEVENT";
 
     Ref<FtuePopup> _ftuePopup;
+    /// The views of the pointer tips, by kind.
+    Ref<CallToActionBaseView> _ctaInteractableViewTemplate, _ctaInteractableMinigameButtonViewTemplate,
+        _ctaViewTemplate;
 
     /// One switch for the whole process.
     static bool IsFtueDisabledByUser() { return *_isFtueDisabledByUser; }
@@ -39,6 +49,11 @@ public:
     /// Whether tips are on and this one has never opened.
     static bool IsFtueDisplayable(const std::string& key);
     static void SaveFtueData(const std::string& key, bool isDisplayable);
+
+    /// Asks the server for a dialog's gift, and hands the popup the reward that comes of it, or none when none
+    /// comes in time. False when the server refused or did not answer.
+    Task<bool> SendFTUEReward(std::string key);
+    void CollectReward(const Schema::RewardPtr& reward);
 
     void HandleFtueMessageEvent(FtueEvent& tip);
     void HandleFtueAnalyticsEvent(const std::shared_ptr<FtueAnalyticsEvent>& message);
@@ -51,10 +66,14 @@ public:
 private:
     void Subscribe();
     std::string CurrentPartName() const;
+    void ShowPointer(const Ref<CallToActionBaseView>& view, FtueEvent& tip);
 
     static inline ClassWide<bool> _isFtueDisabledByUser{true};
     Ref<MainUIView> _mainView;
     Ref<Analytics::AnalyticsAggregator> _analytics;
+    Ref<Lobby::Controller::UserController> _userController;
+    Ref<Lobby::Controller::RewardController> _rewardController;
+    Transient<Lifetime> _lifetime;
     Transient<std::vector<Subscription>> _bus;
 };
 

@@ -1,27 +1,34 @@
 #include "lobby/screens/tips/FtuePopup.h"
 
+#include "app/analytics/AnalyticsAggregator.h"
 #include "app/text/TextProvider.h"
+#include "app/wiring/DependancyContainer.h"
 #include "app/wiring/MainEventHandler.h"
+#include "engine/core/Log.h"
 #include "engine/reactive/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "lobby/screens/tips/CallToActionHighlightOnlyView.h"
-#include "lobby/screens/tips/FtueEvent.h"
+#include "lobby/competition/counters/BalanceCounters.h"
+#include "lobby/controllers/RewardController.h"
+#include "lobby/controllers/UserController.h"
+#include "lobby/screens/tips/CallToActionViews.h"
 #include "lobby/screens/tips/FtueManager.h"
+#include "ui/tweens/MBTweenAnimation.h"
 
 namespace Ftue {
 
 void FtuePopup::PopulateView(DialogFtueEvent& dialog) {
-    _dialog = dialog;
+    const Ref<DialogFtueEvent> shown = dialog;
     *_turnedOffTipsButtonClicked = false;
+    *_actionTaken = false;
     ToggleEventIsOpening(true);
     FtueManager::SaveFtueData(dialog.key, false);
     dialog.AdditionalCustomOpeningEvents();
-    if (_actionButton) *_actionClick = _actionButton->onClick.Subscribe([this] { OnActionButton(); });
+    if (_actionButton) *_actionClick = _actionButton->onClick.Subscribe([this, shown] { OnActionButton(shown); });
     if (_turnOffTipsButton) {
-        *_turnOffClick = _turnOffTipsButton->onClick.Subscribe([this] {
+        *_turnOffClick = _turnOffTipsButton->onClick.Subscribe([this, shown] {
             OnHideAllTips();
-            OnActionButton();
+            OnActionButton(shown);
         });
     }
     if (_callToActionHighlightTemplate && _callToActionParentContainer) {
@@ -41,34 +48,119 @@ void FtuePopup::PopulateView(DialogFtueEvent& dialog) {
     show(_titleText, dialog.titleTextKey);
     show(_dialogText, dialog.key);
     ShowPopup();
+    SendGift(dialog.optionalFtueGift);
 }
 
-void FtuePopup::OnActionButton() {
+void FtuePopup::ShowPopup() {
+    if (_actionButton) _actionButton->interactable = true;
+    if (_raycastBlocker) _raycastBlocker->SetActive(true);
+    GUIQueuePopup::ShowPopup();
+}
+
+Task<> FtuePopup::SendGift(FtueGift gift) {
+    const bool none = gift.ftueKey == FtueGift::FTUEKeyType::None;
+    if (_actionButton) _actionButton->SetEnabled(none);
+    _canClose->Set(none);
+    if (none) co_return;
+    bool given = false;
+    try {
+        given = _ftueManager && co_await _ftueManager->SendFTUEReward(EnumName(gift.ftueKey));
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("The tip's gift was not asked for: {}", error.what());
+    }
+    if (_actionButton) {
+        _actionButton->SetEnabled(true);
+        _actionButton->interactable = !*_actionTaken;
+    }
+    if (!given) {
+        Log::Warning("FTUE REWARD RETURNED FALSE, PLAYER ALREADY GOT REWARD OR RESPONSE FAILED!");
+        _canClose->Set(true);
+    }
+}
+
+void FtuePopup::OnRewardToProcess(const Schema::RewardPtr& reward) {
+    if (!reward) return _canClose->Set(true);
+    if (_showHideAnim) _showHideAnim->SetEndState();
+    *_rewardBalances = reward->Balance ? reward->Balance->ConvertToList() : std::vector<Schema::BalancePtr>{};
+    SpawnReward(_moveToCenterSettings);
+    if (_rewardController) _rewardController->CollectNoAwait(reward->Id, false);
+}
+
+void FtuePopup::SpawnReward(const MoveToCenterSettings& settings) {
+    _canClose->Set(false);
+    while (!_rewardBalances->empty()) {
+        const Schema::BalancePtr entry = _rewardBalances->front();
+        _rewardBalances->erase(_rewardBalances->begin());
+        const auto pairs = entry->GetNotEmptyPairs();
+        if (pairs.empty()) continue;
+        const auto& [name, count] = pairs.front();
+        if (_userController) _userController->User.Balance.Add(entry);
+        // A piece that has no counter to fly to is credited all the same.
+        const auto receptacle = _movingPointsReceptacles->find(name);
+        if (!_movingPointsPrototype || receptacle == _movingPointsReceptacles->end() || !receptacle->second) continue;
+
+        SceneObject& original = _movingPointsPrototype->Object();
+        SceneObject& copy = Instantiate(original, original.Parent());
+        copy.SetPosition(original.Position());
+        copy.SetActive(true);
+        if (_dependancyContainer) _dependancyContainer->Appropriate(copy);
+        const Ref<MilestoneRewardMovingPoint> flight = copy.GetComponent<MilestoneRewardMovingPoint>();
+        flight->OnMovingCompleteObservable()
+            .First()
+            .Subscribe([this] { SpawnReward(_moveToCenterSettings); })
+            .AddTo(*_lifeTime);
+        flight->Configure(name, count, settings);
+        flight->CountDelta = count;
+        receptacle->second->Submit(*flight);
+        if (*_actionTaken) {
+            flight->Continue();
+        } else {
+            _currentMovingPoint = flight;
+        }
+        return;
+    }
+    _currentMovingPoint = nullptr;
+    if (_showHideAnim) _showHideAnim->SetBeginState();
+    _canClose->Set(true);
+}
+
+void FtuePopup::OnActionButton(const Ref<DialogFtueEvent>& dialog) {
     if (_actionButton) _actionButton->interactable = false;
-    const Ref<DialogFtueEvent> dialog = _dialog;
+    *_actionTaken = true;
+    if (_currentMovingPoint) {
+        _currentMovingPoint->Continue();
+        _currentMovingPoint = nullptr;
+    }
+    if (_canClose->Value()) return WaitToClosePopup(dialog);
+    *_closing = _canClose->Filter([](bool canClose) { return canClose; }).First().Subscribe([this, dialog](bool) {
+        WaitToClosePopup(dialog);
+    });
+}
+
+void FtuePopup::WaitToClosePopup(const Ref<DialogFtueEvent>& dialog) {
     if (dialog) {
-        // The tip's own action follows a little after the press.
-        *_actionTimer = After(dialog->delayClickActionButtonDelay, Clock::Real).Subscribe([dialog] {
+        const auto later = [this, &dialog](std::function<void()> action) {
+            _clickTimers->push_back(
+                After(dialog->delayClickActionButtonDelay, Clock::Real).Subscribe(std::move(action)));
+        };
+        later([dialog] {
             if (dialog) dialog->onViewClickAdditionalEvents.Invoke();
         });
-        if (dialog->nextFtueEventOnClose) dialog->nextFtueEventOnClose->Display();
-        dialog->OnHideFtue();
+        if (*dialog->clickEvent) later(std::exchange(*dialog->clickEvent, {}));
+        if (dialog->nextFtueEventOnClose) dialog->nextFtueEventOnClose->Post();
     }
     HidePopup();
 }
 
-void FtuePopup::OnHideAllTips() {
-    *_turnedOffTipsButtonClicked = true;
-    if (_ftueManager) _ftueManager->ToggleFtueDisabled(true, true, true);
-}
-
-void FtuePopup::ShowPopup(float delay) {
-    if (_actionButton) _actionButton->interactable = true;
-    if (_raycastBlocker) _raycastBlocker->SetActive(true);
-    GUIPopup::ShowPopup(delay);
-}
-
 void FtuePopup::HidePopup() {
+    Unwind();
+    GUIQueuePopup::HidePopup();
+    if (_raycastBlocker) _raycastBlocker->SetActive(false);
+}
+
+void FtuePopup::Unwind() {
     if (!*_turnedOffTipsButtonClicked) {
         *_reenableTimer = After(_reenableCTAViewsAfterClosingDuration, Clock::Real).Subscribe([this] {
             ToggleEventIsOpening(false);
@@ -76,11 +168,16 @@ void FtuePopup::HidePopup() {
     }
     _actionClick->Dispose();
     _turnOffClick->Dispose();
+    _closing->Dispose();
     for (const auto& view : std::exchange(*_callToActionList, {})) {
         if (view) view->Dispose();
     }
-    GUIPopup::HidePopup();
-    if (_raycastBlocker) _raycastBlocker->SetActive(false);
+}
+
+void FtuePopup::OnHideAllTips() {
+    *_turnedOffTipsButtonClicked = true;
+    if (_ftueManager) _ftueManager->ToggleFtueDisabled(true, true, true);
+    _canClose->Set(true);
 }
 
 void FtuePopup::ToggleEventIsOpening(bool opening) {
@@ -91,12 +188,24 @@ void FtuePopup::ToggleEventIsOpening(bool opening) {
 }
 
 void FtuePopup::OnAwake() {
-    GUIPopup::OnAwake();
+    GUIQueuePopup::OnAwake();
+    _canClose->Set(true);
     if (_raycastBlocker) _raycastBlocker->SetActive(false);
 }
 
-void FtuePopup::DependencyInitialize(IDependencyContainer& container, const Lifetime&) {
+void FtuePopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
+    GUIQueuePopup::DependencyInitialize(container, lifetime);
+    _rewardController = container.GetService<Lobby::Controller::RewardController>();
+    _analyticsAdapter = container.GetService<Analytics::AnalyticsAggregator>();
     _ftueManager = container.GetService<FtueManager>();
+    _userController = container.GetService<Lobby::Controller::UserController>();
+    *_lifeTime = lifetime;
+    _dependancyContainer = container.GetService<DependancyContainer>();
+    auto& receptacles = *_movingPointsReceptacles;
+    receptacles["spin"] = container.GetService<SpinsCountBehaviour>();
+    receptacles["ticket"] = container.GetService<TicketsCountBehaviour>();
+    receptacles["trainingTicket"] = container.GetService<TrainingTicketsCountBehaviour>();
+    if (_movingPointsPrototype) _movingPointsPrototype->Object().SetActive(false);
 }
 
 }  // namespace Ftue

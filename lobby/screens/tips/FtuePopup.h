@@ -1,12 +1,33 @@
 /// The dialog of a first-time tip: a title, a text, a button that takes the tip's action, and one that ends all tips.
+///
+/// A dialog may carry a gift from the server. The action button waits for the server's answer; the gift then flies
+/// from the middle of the screen into its counters, and the dialog closes once the last piece has landed. Once the
+/// button has been pressed, gifts that come later fly on by themselves.
 #pragma once
 
-#include "app/wiring/Dependency.h"
+#include <map>
+
 #include "app/wiring/IMainEvent.h"
-#include "ui/popups/GUIPopup.h"
+#include "engine/reactive/Property.h"
+#include "engine/time/Task.h"
+#include "lobby/screens/tips/FtueEvent.h"
+#include "server/model/Balance.h"
+#include "server/model/Reward.h"
+#include "ui/flights/MilestoneRewardMovingPoint.h"
+#include "ui/popups/GUIQueuePopup.h"
 
 class Button;
+class DependancyContainer;
+class MBTweenAnimation;
+class MovingPointsReceptacle;
 class Text;
+namespace Analytics {
+class AnalyticsAggregator;
+}
+namespace Lobby::Controller {
+class RewardController;
+class UserController;
+}  // namespace Lobby::Controller
 
 namespace Ftue {
 
@@ -20,26 +41,39 @@ struct FtuePopupDialogEvent : IMainEvent {
     bool IsOpening() const { return opening; }
 };
 
-class FtuePopup : public GUIPopup, public IDependency {
+class FtuePopup : public GUIQueuePopup {
 public:
-    Ref<Button> _actionButton, _turnOffTipsButton;
+    using MoveToCenterSettings = MilestoneRewardMovingPoint::MoveToCenterSettings;
+
+    Ref<Button> _actionButton;
     Ref<Text> _actionButtonText, _titleText, _dialogText;
+    Ref<Button> _turnOffTipsButton;
     Ref<SceneObject> _raycastBlocker;
     Ref<CallToActionHighlightOnlyView> _callToActionHighlightTemplate;
     Ref<SceneObject> _callToActionParentContainer;
+    Ref<MilestoneRewardMovingPoint> _movingPointsPrototype;
+    /// Shown while a gift flies.
+    Ref<MBTweenAnimation> _showHideAnim;
+    MoveToCenterSettings _moveToCenterSettings, _showInCenterSettings;
+    float _timeUntilTimeoutFromServerReward = 5;         ///< Real seconds.
     float _reenableCTAViewsAfterClosingDuration = 1.5f;  ///< Real seconds.
 
+    float TimeUntilTimeoutFromServerReward() const { return _timeUntilTimeoutFromServerReward; }
     bool IsOpening() const { return *_isOpened; }
-    Ref<DialogFtueEvent> Dialog() const { return _dialog; }
+    /// Whether the action button may close the dialog now.
+    const Property<bool>& CanClose() const { return *_canClose; }
     const std::vector<Ref<CallToActionHighlightOnlyView>>& Highlights() const { return *_callToActionList; }
 
     void PopulateView(DialogFtueEvent& dialog);
-    void OnActionButton();
+    /// The dialog's gift, or none when none is coming.
+    void OnRewardToProcess(const Schema::RewardPtr& reward);
+    void ToggleEventIsOpening(bool opening);
     void OnHideAllTips();
 
-    using GUIPopup::ShowPopup;
-    void ShowPopup(float delay) override;
+    using GUIQueuePopup::ShowPopup;
+    void ShowPopup() override;
     void HidePopup() override;
+    bool IsAllowBackgroundClickClose() const override { return false; }
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
 
@@ -47,13 +81,28 @@ protected:
     void OnAwake() override;
 
 private:
-    void ToggleEventIsOpening(bool opening);
+    Task<> SendGift(FtueGift gift);
+    void SpawnReward(const MoveToCenterSettings& settings);
+    void OnActionButton(const Ref<DialogFtueEvent>& dialog);
+    void WaitToClosePopup(const Ref<DialogFtueEvent>& dialog);
+    void Unwind();
 
+    Ref<Lobby::Controller::RewardController> _rewardController;
+    Ref<Analytics::AnalyticsAggregator> _analyticsAdapter;
     Ref<FtueManager> _ftueManager;
-    Ref<DialogFtueEvent> _dialog;
-    Transient<bool> _isOpened, _turnedOffTipsButtonClicked;
+    Ref<Lobby::Controller::UserController> _userController;
+    Ref<DependancyContainer> _dependancyContainer;
+    Transient<Lifetime> _lifeTime;
+    Transient<std::map<std::string, Ref<MovingPointsReceptacle>>> _movingPointsReceptacles;
+    Ref<MilestoneRewardMovingPoint> _currentMovingPoint;
+    Transient<std::vector<Schema::BalancePtr>> _rewardBalances;
     Transient<std::vector<Ref<CallToActionHighlightOnlyView>>> _callToActionList;
-    Transient<Subscription> _actionClick, _turnOffClick, _actionTimer, _reenableTimer;
+    Transient<bool> _isOpened, _turnedOffTipsButtonClicked;
+    /// Set by the action button: from then on each flight goes on without waiting at the middle.
+    Transient<bool> _actionTaken;
+    Transient<Property<bool>> _canClose;
+    Transient<Subscription> _actionClick, _turnOffClick, _reenableTimer, _closing;
+    Transient<std::vector<Subscription>> _clickTimers;
 };
 
 }  // namespace Ftue

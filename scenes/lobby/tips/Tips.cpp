@@ -1,6 +1,6 @@
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
-#include "lobby/screens/tips/CallToActionHighlightOnlyView.h"
+#include "lobby/screens/tips/CallToActionViews.h"
 #include "lobby/screens/tips/FtueEvent.h"
 #include "lobby/screens/tips/FtueManager.h"
 #include "lobby/screens/tips/FtuePopup.h"

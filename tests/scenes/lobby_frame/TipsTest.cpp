@@ -1,7 +1,7 @@
 // The first-time tips: off at every start, switched on in the settings, each shown once.
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
-#include "lobby/screens/tips/CallToActionHighlightOnlyView.h"
+#include "lobby/screens/tips/CallToActionViews.h"
 #include "lobby/screens/tips/FtueEvent.h"
 #include "lobby/screens/tips/FtuePopup.h"
 #include "tests/support/game/LobbyPlaythrough.h"
