@@ -93,6 +93,12 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::size_t pix
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
+std::shared_ptr<Texture> Texture::Sheet(int width, int height) {
+    auto sheet = std::make_shared<Texture>(width, height, nullptr);
+    sheet->_sheet = true;
+    return sheet;
+}
+
 std::shared_ptr<Texture> Texture::SoftDot() {
     constexpr int Size = 64;
     std::shared_ptr<Texture>& dot = World::Use<SharedTextures>().softDot;
@@ -115,10 +121,25 @@ const Bitmap& Texture::Pixels() const {
 Bitmap& Texture::EditPixels() { return EditRows(0, _height); }
 
 Bitmap& Texture::EditRows(int top, int count) {
+    if (_sheet) throw std::logic_error("A sheet keeps no pixels to edit; paste into it");
     Pixels();
     ++_version;
     for (int row = std::max(top, 0); row < std::min(top + count, _height); ++row) _rowVersions[row] = _version;
     return _bitmap;
+}
+
+void Texture::Paste(int left, int top, Bitmap picture) {
+    if (left < 0 || top < 0 || left + picture.width > _width || top + picture.height > _height) {
+        throw std::out_of_range("The picture does not fit the texture");
+    }
+    if (_sheet) {
+        ++_version;
+        _patches.push_back({left, top, std::move(picture)});
+        return;
+    }
+    Bitmap& pixels = EditRows(top, picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        std::ranges::copy_n(&picture.At(0, y), picture.width, &pixels.At(left, top + y));
 }
 
 void Texture::SetPixels(Bitmap bitmap) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
@@ -13,6 +14,13 @@
 /// again after each change. Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
 class Texture {
 public:
+    /// A picture pasted into a sheet that its device has not copied yet.
+    struct Patch {
+        int left = 0;  ///< Columns from the left.
+        int top = 0;   ///< Rows from the top.
+        Bitmap pixels;
+    };
+
     std::string name;
     bool repeat = false;  ///< Tiles outside 0..1 instead of stretching its edge.
     bool mipmaps = true;  ///< Stays smooth when shown small. Switch off for glyph sheets and other atlases that grow.
@@ -30,6 +38,9 @@ public:
     static std::shared_ptr<Texture> FromSvg(std::string svg, float scale = 1);
     /// A PNG or JPEG from untrusted bytes; null if they are neither, are damaged or hold more pixels than the cap.
     static std::shared_ptr<Texture> Decode(std::string_view bytes, std::size_t pixelCap = Bitmap::DefaultPixelCap);
+    /// A transparent texture that keeps no pixels of its own, so that a large sheet that grows is not held twice: each
+    /// picture pasted into it waits only until the one device that shows it has copied it. Its Pixels() are empty.
+    static std::shared_ptr<Texture> Sheet(int width, int height);
     /// A white dot that fades towards its rim, for shadows, glows and smoke.
     static std::shared_ptr<Texture> SoftDot();
 
@@ -42,6 +53,12 @@ public:
     /// Like EditPixels, with a promise to change only these rows, so that a device need not copy the others.
     Bitmap& EditRows(int top, int count);
     void SetPixels(Bitmap bitmap);
+    /// Copies a picture in with its top left corner at this column and row. It must fit.
+    void Paste(int left, int top, Bitmap picture);
+
+    bool IsSheet() const { return _sheet; }
+    /// For the device: the pictures pasted into a sheet since it last asked, oldest first.
+    std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
     /// Grows with every change of the pixels.
     std::uint64_t Version() const { return _version; }
@@ -55,4 +72,6 @@ private:
     mutable std::function<Bitmap()> _paint;
     std::uint64_t _version = 1;
     std::vector<std::uint64_t> _rowVersions;
+    bool _sheet = false;
+    std::vector<Patch> _patches;
 };

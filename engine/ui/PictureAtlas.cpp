@@ -30,13 +30,13 @@ AtlasRegion PictureAtlas::Add(const Bitmap& picture) {
     const int top = shelf.top + Gutter;
     shelf.used += picture.width + 2 * Gutter;
 
-    Bitmap& page = _pages[shelf.page]->EditRows(shelf.top, shelf.height);
-    for (int y = -Gutter; y < picture.height + Gutter; ++y) {
-        const int row = std::clamp(y, 0, picture.height - 1);
-        for (int x = -Gutter; x < picture.width + Gutter; ++x) {
-            page.At(left + x, top + y) = picture.At(std::clamp(x, 0, picture.width - 1), row);
-        }
+    Bitmap padded(picture.width + 2 * Gutter, picture.height + 2 * Gutter);
+    for (int y = 0; y < padded.height; ++y) {
+        const int row = std::clamp(y - Gutter, 0, picture.height - 1);
+        for (int x = 0; x < padded.width; ++x)
+            padded.At(x, y) = picture.At(std::clamp(x - Gutter, 0, picture.width - 1), row);
     }
+    _pages[shelf.page]->Paste(left - Gutter, top - Gutter, std::move(padded));
     return {
         .page = static_cast<std::int16_t>(shelf.page),
         .uvMin = Vec2(left, PageSize - top - picture.height) / float{PageSize},
@@ -68,10 +68,9 @@ PictureAtlas::Shelf& PictureAtlas::ShelfFor(int width, int height) {
 }
 
 void PictureAtlas::AddPage() {
-    auto page = std::make_shared<Texture>(PageSize, PageSize);
+    auto page = Texture::Sheet(PageSize, PageSize);
     page->mipmaps = false;
-    Bitmap& pixels = page->EditPixels();
-    for (int y = 0; y < WhiteSpotSize; ++y) std::fill_n(&pixels.At(0, y), WhiteSpotSize, Color32());
+    page->Paste(0, 0, Bitmap(WhiteSpotSize, WhiteSpotSize, Color32()));
     _shelves.push_back({.page = static_cast<int>(_pages.size()), .height = WhiteSpotSize, .used = PageSize});
     _pages.push_back(std::move(page));
 }

@@ -18,6 +18,17 @@ std::vector<Color32> DevicePixels(const Bitmap& bitmap, int top, int end) {
     return pixels;
 }
 
+// In strips, so that a large texture is never in memory a third time.
+constexpr int StripRows = 64;
+
+void SetSampling(const Texture& texture) {
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
 void Upload(const Texture& texture, std::uint64_t sinceVersion) {
     const Bitmap& bitmap = texture.Pixels();
     int top = 0, end = bitmap.height;
@@ -27,19 +38,31 @@ void Upload(const Texture& texture, std::uint64_t sinceVersion) {
     if (end - top == bitmap.height) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, end, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
-    // In strips, so that a large sheet is never in memory a third time.
-    constexpr int StripRows = 64;
     for (; top < end; top += StripRows) {
         const int stripEnd = std::min(end, top + StripRows);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - stripEnd, bitmap.width, stripEnd - top, GL_RGBA,
                         GL_UNSIGNED_BYTE, DevicePixels(bitmap, top, stripEnd).data());
     }
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(texture);
+}
 
-    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+/// A sheet starts transparent, and then only what was pasted into it is copied.
+void UploadPatches(Texture& sheet, bool fresh) {
+    const int width = sheet.Width(), height = sheet.Height();
+    if (fresh) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const std::vector<Color32> clear(static_cast<std::size_t>(width) * StripRows, Color32(0, 0, 0, 0));
+        for (int top = 0; top < height; top += StripRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(StripRows, height - top), GL_RGBA,
+                            GL_UNSIGNED_BYTE, clear.data());
+        }
+    }
+    for (const Texture::Patch& patch : sheet.TakePatches()) {
+        const Bitmap& pixels = patch.pixels;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, height - patch.top - pixels.height, pixels.width, pixels.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, DevicePixels(pixels, 0, pixels.height).data());
+    }
+    SetSampling(sheet);
 }
 
 }  // namespace
@@ -49,7 +72,11 @@ void GlTextures::Bind(const std::shared_ptr<Texture>& texture) {
     if (copy.id == 0) glGenTextures(1, &copy.id);
     glBindTexture(GL_TEXTURE_2D, copy.id);
     if (copy.version == texture->Version()) return;
-    Upload(*texture, copy.version);
+    if (texture->IsSheet()) {
+        UploadPatches(*texture, copy.version == 0);
+    } else {
+        Upload(*texture, copy.version);
+    }
     copy.version = texture->Version();
 }
 

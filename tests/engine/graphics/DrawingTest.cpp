@@ -130,6 +130,20 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowTheirChanges) {
     EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Red));
 }
 
+TEST_F(DrawingTest, ASheetShowsWhatWasPastedIntoItAndNothingElse) {
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
+    sprite.texture = Texture::Sheet(2, 2);
+    sprite.texture->Paste(0, 0, Bitmap(2, 1, Red));
+    EXPECT_THAT(Seen({-0.8f, 0.8f, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Color::Black));
+    sprite.texture->Paste(1, 1, Bitmap(1, 1, Blue));
+    EXPECT_THAT(Seen({0.8f, -0.8f, 0}), IsAbout(Blue));
+    EXPECT_THAT(Seen({0.8f, 0.8f, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Color::Black));
+    EXPECT_TRUE(sprite.texture->Pixels().pixels.empty());
+    EXPECT_ANY_THROW(sprite.texture->Paste(1, 0, Bitmap(2, 1, Red)));
+}
+
 TEST_F(DrawingTest, ATextureScrollsAndTilesByItsMaterialAndTheRenderersValues) {
     Bitmap halves(8, 1, Red);
     for (int x = 4; x < 8; ++x) halves.At(x, 0) = Blue;

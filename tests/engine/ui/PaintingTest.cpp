@@ -166,11 +166,31 @@ TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
     std::vector<AtlasRegion> regions;
     for (std::uint8_t i = 0; i < 24; ++i)
         regions.push_back(atlas.Add(Bitmap(1 + i * 43, 700 - i * 29, {i, 0, 0, 255})));
-    EXPECT_GT(regions.back().page, 0);
+    ASSERT_GT(regions.back().page, 0);
+
+    // The pages keep no pixels, so put together what they hand to the device, and count any pixel pasted twice.
+    std::vector<Bitmap> pages;
+    int overlaps = 0;
+    for (int index = 0; index <= regions.back().page; ++index) {
+        Bitmap& page = pages.emplace_back(PictureAtlas::PageSize, PictureAtlas::PageSize, Color32(0, 0, 0, 0));
+        std::vector<bool> pasted(page.pixels.size());
+        for (const Texture::Patch& patch : atlas.Page(index)->TakePatches()) {
+            for (int y = 0; y < patch.pixels.height; ++y) {
+                for (int x = 0; x < patch.pixels.width; ++x) {
+                    auto once = pasted[(patch.top + y) * page.width + patch.left + x];
+                    overlaps += once;
+                    once = true;
+                    page.At(patch.left + x, patch.top + y) = patch.pixels.At(x, y);
+                }
+            }
+        }
+        EXPECT_TRUE(atlas.Page(index)->TakePatches().empty());
+    }
+    EXPECT_EQ(overlaps, 0);
     for (std::uint8_t i = 0; i < regions.size(); ++i) {
         for (const Vec2& uv : {regions[i].uvMin, regions[i].uvMax}) {
             const glm::ivec2 pixel = Vec2(uv.x, 1 - uv.y) * float{PictureAtlas::PageSize};
-            EXPECT_EQ(atlas.Page(regions[i].page)->Pixels().At(pixel.x, pixel.y), Color32(i, 0, 0, 255));
+            EXPECT_EQ(pages[regions[i].page].At(pixel.x, pixel.y), Color32(i, 0, 0, 255));
         }
     }
 }
