@@ -4,11 +4,10 @@
 #include "lobby/competition/challenges/ChallengeInboxView.h"
 #include "lobby/competition/challenges/ChallengeInboxViewController.h"
 #include "lobby/competition/challenges/ChallengeMilestoneRewards.h"
+#include "scenes/PrizeStage.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/lobby/Pages.h"
-#include "ui/flights/MovingPointPiece.h"
 #include "ui/tweens/ShowHide.h"
-#include "ui/tweens/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {
@@ -69,29 +68,6 @@ ChallengeInboxView& ResultsTemplate() {
     return view;
 }
 
-/// A prize's look in the middle of the screen, with its amount below it.
-MilestoneRewardMovingPoint::MaterialConfig AddMaterial(SceneObject& flight, const char* name, const char* icon) {
-    SceneObject& look = Node(flight, std::string("Look_") + name);
-    SceneObject& picture = Icon(look, icon, Center(Vec2(260))).Object();
-    auto& piece = picture.AddComponent<MilestoneRewardMovingPointPiece>();
-    piece._scaleOverLifeTime = Curve::Linear(1, 0.45f);
-    piece._speedOverLifeTime = Curve::Linear(0.8f, 1.6f);
-    // The amount rides below the icon, wherever the flight starts.
-    SceneObject& countRoot = Pill(picture, "Amount", Center({220, 100}, {0, -210}), UIPalette::Ink).Object();
-    Text& count = Label(countRoot, "Count", "", Style::Heading.Sized(66), Fill({.left = 20, .right = 20}));
-    SceneObject& holder = Node(look, "AmountLook");
-    return {
-        .Name = name,
-        .VisualRoot = picture,
-        .SpawnRoot = look,
-        .Anim = look.AddComponent<ClipPlayer>().AddClip(
-            Clip("Arrive", 0.35f).Stretch("Icon", {{0, Vec3(1)}, {0.4f, Vec3(1.25f), Ease::OutQuad}, {1, Vec3(1)}})),
-        .PieceSpawnPoint = picture,
-        .CountRoot = countRoot,
-        .CountLabel = count,
-        .ShowCountAnim = ShowHide(holder, countRoot).Pop(countRoot, 0.4f).Animation()};
-}
-
 /// The chest on the Play page, by the banners.
 ChallengeMilestoneRewardIndicator& AddChest(SceneObject& area) {
     SceneObject& place = Node(area, "MilestoneChest", TopRight(Vec2(190), {6, 120}));
@@ -113,39 +89,28 @@ ChallengeMilestoneRewardIndicator& AddChest(SceneObject& area) {
 CollectMilestoneRewardView& AddCollectView(const Frame& frame, ChallengeMilestoneRewardIndicator& chest) {
     SceneObject& root = Node(frame.flightLayer, "MilestoneRewards");
     auto& view = root.AddComponent<CollectMilestoneRewardView>();
-    SceneObject& overlay = Node(root, "Overlay");
-    Dim(overlay);
-    Picture(overlay, "Rays", ShapeSprite("rays"), Center(Vec2(1400)), UIPalette::Yellow.WithAlpha(0.22f))
-        .Object()
-        .AddComponent<Rotator>()
-        ._axis = {0, 0, -12};
-    view._fadeButton = TapArea(overlay, "CollectMilestone");
-    view._showHideAnim = ShowHide(root, overlay).Fade(overlay).Animation();
-
-    SceneObject& titleHolder = Node(overlay, "TitleLook");
-    Text& title = Label(titleHolder, "MilestoneTitle", "", Style::Title, Center({1000, 140}, {0, 560}));
-    view._milestoneTitle = title;
-    view._setMilestoneTitleAnim = ShowHide(titleHolder, title.Object()).Pop(title.Object(), 0.5f, 0.3f).Animation();
-    SceneObject& nameHolder = Node(overlay, "NameLook");
-    Text& name = Label(nameHolder, "RewardName", "", Style::Heading, Center({1000, 120}, {0, 380}));
-    view._milestoneReward = name;
-    view._setRewardNameAnim = ShowHide(nameHolder, name.Object()).Pop(name.Object(), 0.5f, 0.3f).Animation();
-    SceneObject& hintHolder = Node(overlay, "HintLook");
-    Text& hint = Label(hintHolder, "Hint", Term("Store_TapToContinue"), Style::Heading, BottomBand(120, 360));
-    Animate(hint.Object(), Clip("Beckon", 1.2f).Loop().Pulse("", Vec3(0.06f)));
-    view._tapToContinueAnim = ShowHide(hintHolder, hint.Object()).Fade(hint.Object(), 0.4f).Animation();
+    const PrizeStage stage = AddPrizeStage(root, "CollectMilestone");
+    view._fadeButton = stage.tap;
+    view._showHideAnim = stage.showHide;
+    view._tapToContinueAnim = stage.hint;
     view._timeToTapToContinue = 2;
+    const PrizeCaption title =
+        AddPrizeCaption(stage.overlay, "MilestoneTitle", Style::Title, Center({1000, 140}, {0, 560}));
+    view._milestoneTitle = title.text;
+    view._setMilestoneTitleAnim = title.pop;
+    const PrizeCaption name =
+        AddPrizeCaption(stage.overlay, "RewardName", Style::Heading, Center({1000, 120}, {0, 380}));
+    view._milestoneReward = name.text;
+    view._setRewardNameAnim = name.pop;
 
-    SceneObject& flight = Node(overlay, "MilestoneFlight", Center(Vec2(0)));
-    auto& point = flight.AddComponent<MilestoneRewardMovingPoint>();
-    point._maxPiecesCount = 8;
-    point._piecesSpawnPeriod = 0.12f;
-    point._configs.push_back(AddMaterial(flight, "spin", "spin"));
-    point._configs.push_back(AddMaterial(flight, "ticket", "ticket"));
-    view._movingPointsPrototype = point;
-    view._moveToCenterSettings = {.BezierPoint1 = Node(overlay, "Bend1", Center(Vec2(0), {-200, 700})),
-                                  .BezierPoint2 = Node(overlay, "Bend2", Center(Vec2(0), {-500, 200})),
-                                  .CenterPoint = Node(overlay, "Centre", Center(Vec2(0), {0, 60})),
+    // The flight starts at the chest, so the amount rides below the icon.
+    MilestoneRewardMovingPoint& flight = AddPrizeFlight(stage.overlay, "MilestoneFlight");
+    for (const char* material : {"spin", "ticket"})
+        AddPrizeLook(flight, material, material, {.iconSize = 260, .countBelow = 210, .countRidesIcon = true});
+    view._movingPointsPrototype = flight;
+    view._moveToCenterSettings = {.BezierPoint1 = Node(stage.overlay, "Bend1", Center(Vec2(0), {-200, 700})),
+                                  .BezierPoint2 = Node(stage.overlay, "Bend2", Center(Vec2(0), {-500, 200})),
+                                  .CenterPoint = Node(stage.overlay, "Centre", Center(Vec2(0), {0, 60})),
                                   .ScaleCurve = Curve::Linear(0.4f, 1),
                                   .Time = 0.7f};
     view._indicator = chest;
