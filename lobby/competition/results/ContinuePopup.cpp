@@ -73,7 +73,11 @@ void ContinuePopup::ShowPopup() {
     _countdownStarted = false;
     _quickShowButton->Object().SetActive(true);
     ToggleButtonClicks(true);
-    _hasTickets = HasTicket();
+    _hasTickets = UserHasTicket();
+    for (const auto& animation : {_moveScoreAnimation, _moveContinueAnimation, _confirmButtonShowAnimation})
+        animation->SetBeginStateImmediately();
+    StartScoreRoutine();
+    if (_soundManager) _soundManager->PlaySound(SoundsEnum::minigame_win_jingle);
 }
 
 void ContinuePopup::OnShown() {
@@ -97,6 +101,7 @@ void ContinuePopup::HidePopup() {
     }
     ToggleButtonClicks(false);
     GUIPopup::HidePopup();
+    StopRoutines();
 }
 
 Routine ContinuePopup::ScoreAnimCorr() {
@@ -259,7 +264,7 @@ void ContinuePopup::ToggleButtonClicks(bool isActivated) {
     }
 }
 
-bool ContinuePopup::HasTicket() const {
+bool ContinuePopup::UserHasTicket() const {
     const auto result = Result();
     return _userController && RunTickets::Count(*_userController, result ? result->Mode() : MinigameMode::Training) > 0;
 }
@@ -321,11 +326,6 @@ void ChallengeContinuePopup::DependancyInitializeAdditional(IDependencyContainer
 
 void ChallengeContinuePopup::ShowPopup() {
     ContinuePopup::ShowPopup();
-    _moveScoreAnimation->SetBeginStateImmediately();
-    _moveContinueAnimation->SetBeginStateImmediately();
-    StartScoreRoutine();
-    if (_soundManager) _soundManager->PlaySound(SoundsEnum::minigame_win_jingle);
-    _confirmButtonShowAnimation->SetBeginStateImmediately();
     if (_purchaseButtonAnimation) _purchaseButtonAnimation->SetBeginStateImmediately();
     _cancelButtonShowAnimation->SetBeginStateImmediately();
     _purchaseButtonClicked = false;
@@ -333,7 +333,6 @@ void ChallengeContinuePopup::ShowPopup() {
 
 void ChallengeContinuePopup::HidePopup() {
     ContinuePopup::HidePopup();
-    StopRoutines();
     if (_purchaseButtonClicked && _purchaseButtonAnimation) {
         _purchaseButtonAnimation->SetBeginState();
     } else {
@@ -380,18 +379,12 @@ void TrainingContinuePopup::DependancyInitializeAdditional(IDependencyContainer&
 
 void TrainingContinuePopup::ShowPopup() {
     ContinuePopup::ShowPopup();
-    _moveScoreAnimation->SetBeginStateImmediately();
-    _moveContinueAnimation->SetBeginStateImmediately();
-    _confirmButtonShowAnimation->SetBeginStateImmediately();
     SetContinueButtonBasedOnHasTicket();
-    StartScoreRoutine();
-    if (_soundManager) _soundManager->PlaySound(SoundsEnum::minigame_win_jingle);
     if (_showNotEnoughTicketsAnimation) _showNotEnoughTicketsAnimation->SetBeginStateImmediately();
 }
 
 void TrainingContinuePopup::HidePopup() {
     ContinuePopup::HidePopup();
-    StopRoutines();
     _moveContinueAnimation->SetBeginState();
     _confirmButtonShowAnimation->SetBeginState();
     if (!_hasTickets && _showNotEnoughTicketsAnimation) _showNotEnoughTicketsAnimation->SetBeginState();

@@ -28,7 +28,8 @@ public:
     virtual bool UserHasTicket() const = 0;
 };
 
-class ContinuePopup : public GUIPopup, public IDependency {
+/// What both modes share; each mode's popup brings its own counter and its answer to a continue without a ticket.
+class ContinuePopup : public GUIPopup, public IDependency, public IContinuePopup {
 public:
     Ref<Button> _closeButton, _quickShowButton, _continueButton;
     Ref<Text> _currentScoreText, _bestScoreText, _continueCountdownText;
@@ -40,8 +41,12 @@ public:
     float _musicFadeOutTimeOnContinue = 0.2f;
 
     using GUIPopup::ShowPopup;
+    /// Opens on the count-up, with the score, the countdown and the continue button at their start.
     void ShowPopup() override;
+    /// Also ends the score, countdown and spend-view routines.
     void HidePopup() override;
+    /// Whether the player has the run's token: a ticket for a challenge, a training ticket otherwise.
+    bool UserHasTicket() const override;
 
     void OnContinueButtonClick();
     void OnQuickShowButtonClicked();
@@ -62,7 +67,6 @@ protected:
     virtual void OnContinueClickedNoTickets() = 0;
     virtual void OnContinueClickedTicketsSpendFailed() { OnCloseClicked(); }
     virtual void OnContinueClickedTicketsSpendSuccess();
-    virtual bool HasTicket() const;
     void ToggleButtonClicks(bool isActivated);
 
     /// Opens on a death, when the run has a result so far.
@@ -107,7 +111,7 @@ private:
 };
 
 /// For a challenge run. Without tickets it holds the countdown and offers a continue ticket from the store.
-class ChallengeContinuePopup : public ContinuePopup, public IContinuePopup {
+class ChallengeContinuePopup : public ContinuePopup {
 public:
     Ref<StoreItemView> _purchaseButton;
     Ref<MBTweenAnimation> _purchaseButtonAnimation;
@@ -115,7 +119,6 @@ public:
     using ContinuePopup::ShowPopup;
     void ShowPopup() override;
     void HidePopup() override;
-    bool UserHasTicket() const override { return HasTicket(); }
 
 protected:
     void OnAdditionalApplyFinalStateImmediately() override;
@@ -132,7 +135,7 @@ private:
 };
 
 /// For a training run. Without training tickets its button greys and a press only says so.
-class TrainingContinuePopup : public ContinuePopup, public IContinuePopup {
+class TrainingContinuePopup : public ContinuePopup {
 public:
     Ref<ClipPlayer> _continueButtonPulsationScaleAnim;
     Ref<Text> _continueButtonTextLabel;
@@ -145,7 +148,6 @@ public:
     using ContinuePopup::ShowPopup;
     void ShowPopup() override;
     void HidePopup() override;
-    bool UserHasTicket() const override { return HasTicket(); }
 
 protected:
     void OnAdditionalApplyFinalStateImmediately() override;
