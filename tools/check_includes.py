@@ -1,4 +1,5 @@
-"""Holds the sources to the layer table of CMakeLists.txt, and keeps third-party headers inside the engine."""
+"""Holds the sources to the layer table of CMakeLists.txt, keeps third-party headers inside the engine, and finds
+headers that include each other, however far round."""
 
 import re
 import sys
@@ -33,11 +34,35 @@ def faults_in(path, reach):
             yield f'{path}: {layer}/ may not include "{header}"'
 
 
+def cycles_in(sources):
+    """Each ring of headers that include one another, as the path from its first header back to it."""
+    includes = {path: [header for _, header in INCLUDE.findall((ROOT / path).read_text()) if header in sources]
+                for path in sources}
+    done, on_path = set(), []
+
+    def visit(path):
+        if path in on_path:
+            yield on_path[on_path.index(path):] + [path]
+            return
+        if path in done:
+            return
+        on_path.append(path)
+        for header in includes[path]:
+            yield from visit(header)
+        on_path.pop()
+        done.add(path)
+
+    for path in sorted(sources):
+        for ring in visit(path):
+            yield "headers include each other: " + " -> ".join(ring)
+
+
 def main():
     reach = read_layers(Path(sys.argv[1]))
     sources = {str(path.relative_to(ROOT)) for layer in reach for path in (ROOT / layer).rglob("*")
                if path.suffix in (".h", ".cpp")}
     faults = [fault for path in sorted(sources) for fault in faults_in(path, reach)]
+    faults += cycles_in(sources)
     sys.exit("\n".join(faults) or None)
 
 
