@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/framework/AudienceMasterController.h"
-#include "minigames/target_hit/Auxiliary.h"
+#include "minigames/target_hit/DebugMenu.h"
 #include "minigames/target_hit/GameController.h"
 #include "minigames/target_hit/GameModel.h"
 #include "minigames/target_hit/TargetHitMinigameInstance.h"

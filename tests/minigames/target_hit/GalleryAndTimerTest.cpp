@@ -1,5 +1,6 @@
 #include "engine/input/Gestures.h"
-#include "minigames/target_hit/Auxiliary.h"
+#include "minigames/target_hit/RechargableTimerController.h"
+#include "minigames/target_hit/UnlockableWeaponsGalleryController.h"
 #include "tests/minigames/target_hit/BareTargetHit.h"
 
 namespace TargetHit {
