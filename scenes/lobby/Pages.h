@@ -28,6 +28,8 @@ void BuildBanners(const Frame& frame, SceneObject& slot);
 void AddMilestoneChest(SceneObject& area);
 /// The challenges' results, prizes, terms and winner. After the pages, so that it finds the chest.
 void BuildChallengeScreens(const Frame& frame);
+/// The challenges' terms, and the winner's popup with what watches for winners.
+void BuildChallengePopups(const Frame& frame);
 void BuildOffers(const Frame& frame);
 /// The places of the special offers on the pages: a card at the top of the store, a button on the Game page.
 void AddShopOffer(SceneObject& list);

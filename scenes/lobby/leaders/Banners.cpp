@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "lobby/competition/challenges/ChallengeInfoBar.h"
 #include "lobby/screens/games/GamePartTournamentBanner.h"
 #include "lobby/screens/info/InfoBars.h"
 #include "scenes/kit/Kit.h"
@@ -30,6 +31,16 @@ SceneObject& AddBanner(SceneObject& slot, const BannerLook& look) {
     return banner;
 }
 
+/// The daily challenge's banner counts down its time in a pill at the top right.
+void AddChallengeBar(SceneObject& banner) {
+    auto& bar = banner.AddComponent<ChallengeInfoBar>();
+    bar._challengeType = "daily";
+    SceneObject& pill = Pill(banner, "TimeLeft", TopRight({330, 64}, {22, 18}), UIPalette::Shade).Object();
+    Icon(pill, "clock", Left(Vec2(50), {10, 0}));
+    bar._timerText = Label(pill, "Time", "", Style::Tag.Sized(32), Fill({.left = 64, .right = 14}));
+    Fill({220, 370, 24, 110}).ApplyTo(*banner.Find("Title"));
+}
+
 }  // namespace
 
 void BuildBanners(const Frame&, SceneObject& slot) {
@@ -48,6 +59,8 @@ void BuildBanners(const Frame&, SceneObject& slot) {
         SceneObject& banner = AddBanner(slot, looks[i]);
         if (i == 0)
             banner.AddComponent<StoreInfoBar>();
+        else if (i == 1)
+            AddChallengeBar(banner);
         else
             banner.AddComponent<OneTimePromoInfoBar>();
         carousel._banners.push_back(LayoutTransform::Of(banner));

@@ -126,6 +126,7 @@ void BuildChallengeScreens(const Frame& frame) {
     results._viewTemplate = ResultsTemplate();
     if (const auto chest = frame.canvas.GetComponentInChildren<ChallengeMilestoneRewardIndicator>(Include::Inactive))
         AddCollectView(frame, *chest);
+    BuildChallengePopups(frame);
 }
 
 }  // namespace LobbyScene

@@ -1,0 +1,38 @@
+#include "lobby/competition/challenges/ChallengeInfoBar.h"
+
+#include "app/audio/SoundManager.h"
+#include "app/text/StringHelper.h"
+#include "app/text/TextProvider.h"
+#include "engine/reactive/Timers.h"
+#include "engine/ui/Text.h"
+#include "lobby/controllers/ChallengesController.h"
+#include "lobby/controllers/ServerTimeController.h"
+
+using namespace Lobby::Controller;
+
+namespace {
+
+constexpr double TimerPeriodSeconds = 0.5;
+
+}  // namespace
+
+void ChallengeInfoBar::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
+    BaseInfoBar::DependencyInitialize(container, lifetime);
+    _serverTimeController = container.GetService<ServerTimeController>();
+    if (const auto challenges = container.GetService<ChallengesController>())
+        _challengeController = challenges->GetChallengeController(_challengeType);
+    if (!_timerText) return;
+    UpdateTimerLabel();
+    Every(TimerPeriodSeconds, Clock::Real).Subscribe([this] { UpdateTimerLabel(); }).AddTo(lifetime);
+}
+
+void ChallengeInfoBar::UpdateTimerLabel() {
+    if (!_serverTimeController || !_challengeController || !_timerText) return;
+    const TimeSpan remaining = _challengeController->EndTime().Value() - _serverTimeController->Now();
+    _timerText->SetText(
+        StringHelper::TranslateSafeFormat("Inforbar_ChallengeEndsInTimeMins", TextProvider::ConvertTime(remaining)));
+}
+
+void ChallengeInfoBar::ProcessClick() {
+    if (_soundManager) _soundManager->PlaySound(AudioConfig::SoundTypes::ButtonConfirmClick);
+}

@@ -1,0 +1,21 @@
+/// The banner of a challenge on the Game page: it counts down the time that the challenge still runs.
+#pragma once
+
+#include "lobby/screens/info/InfoBars.h"
+
+class Text;
+
+class ChallengeInfoBar : public BaseInfoBar {
+public:
+    std::string _challengeType = "daily";
+    Ref<Text> _timerText;  ///< May be missing.
+
+    void ProcessClick() override;
+    void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
+    /// Shows the time left of the challenge, when the bar has all that it needs for that.
+    void UpdateTimerLabel();
+
+private:
+    Ref<Lobby::Controller::ServerTimeController> _serverTimeController;
+    Ref<Lobby::Controller::ChallengeController> _challengeController;
+};
