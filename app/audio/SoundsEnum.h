@@ -252,6 +252,7 @@ inline constexpr char lobby_music[] = "lobby_music";
 inline constexpr char logo_company[] = "logo_company";
 inline constexpr char logo_game[] = "logo_game";
 inline constexpr char music_race[] = "music_race";
+inline constexpr char real_gold_reveal[] = "real_gold_reveal";
 inline constexpr char tournament_time_out[] = "tournament_time_out";
 inline constexpr char tournament_win[] = "tournament_win";
 

@@ -26,6 +26,8 @@ void BuildGamePage(const Frame& frame, MainViewGamePart& part, SceneObject& area
 void BuildBanners(const Frame& frame, SceneObject& slot);
 /// The chest of milestone prizes, on the Play page.
 void AddMilestoneChest(SceneObject& area);
+/// The popup of a challenge period's real prize, to be made under the popup layer for each opening.
+SceneObject& PrizePopupTemplate();
 /// The challenges' results, prizes, terms and winner. After the pages, so that it finds the chest.
 void BuildChallengeScreens(const Frame& frame);
 /// The challenges' terms, and the winner's popup with what watches for winners.
