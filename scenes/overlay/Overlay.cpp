@@ -11,6 +11,7 @@
 #include "scenes/overlay/OverlayHud.h"
 #include "scenes/overlay/OverlayPopups.h"
 #include "scenes/overlay/ResultPopups.h"
+#include "scenes/overlay/TournamentTimer.h"
 #include "ui/widgets/CanvasRoot.h"
 
 namespace {
@@ -43,13 +44,15 @@ Overlay BuildOverlay(const OverlayOptions& options) {
     canvasRoot._safeAreaTransform = LayoutTransform::Of(safeArea);
 
     const OverlayHud hud = AddOverlayHud(safeArea, options);
+    const bool isOnline = static_cast<bool>(Lobby::Controller::GameFlowController::Instance());
+    if (isOnline) AddTournamentTimer(safeArea);
     Ref<GameStartCountdownPopup> countdown;
     if (options.countdown) countdown = AddCountdownPopup(canvas);
     GameRulesPopup& rules = AddRulesPopup(canvas, options.gameKey, options.ruleCount);
     AddPausePopup(canvas);
     SceneObject& resultLayer = kit::Node(canvas, "ResultLayer");
     AddResultPopups(resultLayer);
-    if (Lobby::Controller::GameFlowController::Instance()) AddOnlineScreens(canvas);
+    if (isOnline) AddOnlineScreens(canvas);
     canvas.AddComponent<ResourceSpendViewController>();
     canvas.AddComponent<MinigameAdsBanner>();
 
