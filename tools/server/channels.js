@@ -31,8 +31,16 @@ class Channels {
     });
   }
 
+  /** Seconds by which every live event is late. */
+  delay = 0;
+
   /** Sends an event to the subscribers of `field`: all of them, or one player's, for whom it waits if need be. */
   publish(field, event, player = undefined) {
+    if (this.delay > 0) setTimeout(() => this.#deliver(field, event, player), this.delay * 1000);
+    else this.#deliver(field, event, player);
+  }
+
+  #deliver(field, event, player) {
     const resolvers = { [field]: { eventUuid: crypto.randomUUID(), ...event } };
     let sent = false;
     for (const client of this.#server.clients) {
@@ -69,7 +77,7 @@ class Channels {
       const response = this.#answer(client, topic, event, payload);
       const status = response.errors ? 'error' : 'ok';
       client.send(JSON.stringify({ topic, event: 'phx_reply', ref, payload: { status, response } }));
-      for (const held of this.#heldEvents.splice(0)) this.publish(held.field, held.event, held.player);
+      for (const held of this.#heldEvents.splice(0)) this.#deliver(held.field, held.event, held.player);
     } catch (error) {
       this.#journal.rejected.push(`${error.message}: ${text}`);
     }

@@ -56,6 +56,7 @@ class StandInServer {
       sendRaw: () => this.#channels.sendRaw(details.text),
       dropSockets: () => this.#channels.drop(details.reason),
       socketMode: () => void (this.#channels.mode = details.mode),
+      delayEvents: () => void (this.#channels.delay = details.seconds ?? 0),
     };
     if (!Object.hasOwn(commands, command)) throw new Error(`Unknown command: ${command}`);
     return commands[command](details) ?? {};

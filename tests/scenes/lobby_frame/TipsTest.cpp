@@ -1,4 +1,5 @@
 // The first-time tips: off at every start, switched on in the settings, each shown once.
+#include "lobby/controllers/UserController.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
 #include "lobby/screens/tips/CallToActionViews.h"
@@ -21,6 +22,18 @@ protected:
         return StepUntil([this] { return HasButton("TipOK"); }, 2);
     }
     int Switch() { return Report()["stored"].value("IsFtuesActivePlayerPref", -1); }
+    void TurnTipsOn() {
+        Tap("Settings");
+        Tap("Tips");
+        Tap("Close");
+    }
+    static const Schema::BalanceReactive& Wallet() { return Get<Lobby::Controller::UserController>().User.Balance; }
+    static Ref<Ftue::DialogFtueEvent> Dialog(const std::string& key) {
+        for (const auto& dialog : FindComponents<Ftue::DialogFtueEvent>(Include::Inactive)) {
+            if (dialog->key == key) return dialog;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(Tips, BeginOffAtEveryStartAndOnceOnEachOpenOnlyOncePerDevice) {
@@ -65,6 +78,78 @@ TEST_F(Tips, BeginOffAtEveryStartAndOnceOnEachOpenOnlyOncePerDevice) {
     Tap("Close");
     GoTo(PartTypes::Shop);
     EXPECT_FALSE(TipComes()) << "seen before the restart";
+}
+
+TEST_F(Tips, TheWelcomesGiftWaitsAboveItForGotItAndThenItsPointerLeadsIntoTheFirstGame) {
+    SignIn();
+    TurnTipsOn();
+    const int spins = Wallet().Spin().Value(), tickets = Wallet().Ticket().Value();
+    GoTo(PartTypes::Leaders);  // A page's tips come when it is shown.
+    GoTo(PartTypes::Game);
+    ASSERT_TRUE(TipComes());
+    const auto popup = FindComponent<Ftue::FtuePopup>();
+    // The gift is credited as it rises, and waits above the dialog.
+    ASSERT_TRUE(StepUntil([&] { return Wallet().Spin().Value() == spins + 1; }, 5));
+    StepSeconds(1.5);
+    EXPECT_TRUE(HasButton("TipOK"));
+    EXPECT_FALSE(popup->CanClose().Value());
+    Shot("tips-gift");
+    Tap("TipOK");
+    ASSERT_TRUE(StepUntil([&] { return popup->CanClose().Value() && !popup->IsVisible(); }, 5));
+    EXPECT_EQ(Wallet().Spin().Value(), spins + 1) << "credited once";
+
+    // The welcome leads to a pointer over the first tile, and that to a word on tickets before the game starts.
+    ASSERT_TRUE(StepUntil([this] { return HasButton("TipTile"); }, 3));
+    Shot("tips-first-tile");
+    Tap("TipTile");
+    ASSERT_TRUE(TipComes());
+    EXPECT_TRUE(Shows("costs one gold ticket"));
+    EXPECT_EQ(Wallet().Ticket().Value(), tickets) << "not before the dialog's action";
+    Tap("TipOK");
+    EXPECT_TRUE(StepUntil([this] { return Report()["scene"] != SceneNames::DefaultSceneName; }, 10));
+    EXPECT_EQ(Wallet().Ticket().Value(), tickets - 1);
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(Tips, GotItPressedBeforeTheGiftHasComeSendsTheGiftOnByItselfAndThenCloses) {
+    SignIn();
+    TurnTipsOn();
+    const int spins = Wallet().Spin().Value();
+    server.Command("delayEvents", {{"seconds", 2}});
+    GoTo(PartTypes::Leaders);
+    GoTo(PartTypes::Game);
+    ASSERT_TRUE(TipComes());
+    const auto popup = FindComponent<Ftue::FtuePopup>();
+    EXPECT_EQ(Wallet().Spin().Value(), spins) << "the server has answered, and its gift is on its way";
+    Tap("TipOK");
+    ASSERT_TRUE(StepUntil([&] { return Wallet().Spin().Value() == spins + 1; }, 5));
+    EXPECT_TRUE(popup->IsVisible()) << "it waits for the gift's flight";
+    EXPECT_TRUE(StepUntil([&] { return !popup->IsVisible(); }, 5)) << "the flight did not go on";
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(Tips, AGiftThatTheServerRefusesLeavesTheDialogToCloseAtOnce) {
+    SignIn();
+    TurnTipsOn();
+    // The Spin page's dialog asks for the gift that the welcome has had already.
+    Dialog("FTUE_Spin")->optionalFtueGift.ftueKey = Dialog("FTUE_Game")->optionalFtueGift.ftueKey;
+    GoTo(PartTypes::Leaders);
+    GoTo(PartTypes::Game);
+    ASSERT_TRUE(TipComes());
+    const auto popup = FindComponent<Ftue::FtuePopup>();
+    ASSERT_TRUE(StepUntil([&] { return !popup->CanClose().Value(); }, 5)) << "the gift has come";
+    Tap("TipOK");
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsVisible(); }, 5));
+    const int spins = Wallet().Spin().Value();
+
+    Tap("SpinTab");
+    ASSERT_TRUE(TipComes());
+    EXPECT_TRUE(popup->CanClose().Value());
+    Tap("TipOK");
+    EXPECT_TRUE(StepUntil([&] { return !popup->IsVisible(); }, 3));
+    StepSeconds(2);
+    EXPECT_EQ(Wallet().Spin().Value(), spins);
+    TakeErrors();
 }
 
 }  // namespace
