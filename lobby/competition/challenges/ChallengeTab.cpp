@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/leaderboard/LeadersPartLeaderboardTabSwitcher.h"
+#include "lobby/screens/tips/ChallengeTabFtueEventContainer.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void ChallengeTab::Init(const std::string& pChallengeType, OnClick pOnClick,
     const std::string name = TextProvider::GetLeadboardNameFromChallenge(StringExtentions::Capitalize(pChallengeType));
     if (_activeText) _activeText->SetText(name);
     if (_inactiveText) _inactiveText->SetText(name);
+    if (_challengeFtueEventContainer) _challengeFtueEventContainer->InitChallengeTabFtueInfo(_challengeType);
     _tabSwitcher = pTabSwitcher;
     if (_button && pOnClick) {
         *_click = _button->onClick.Subscribe([onClick = std::move(pOnClick), type = _challengeType] { onClick(type); });

@@ -7,6 +7,9 @@
 class Button;
 class LeadersPartLeaderboardTabSwitcher;
 class Text;
+namespace Ftue {
+class ChallengeTabFtueEventContainer;
+}
 
 class ChallengeTab : public Component {
 public:
@@ -15,6 +18,8 @@ public:
     Ref<Button> _button;
     Ref<SceneObject> _activeView, _inactiveView;
     Ref<Text> _activeText, _inactiveText;
+    /// The tips about this tab, which take their keys from its challenge. May be missing.
+    Ref<Ftue::ChallengeTabFtueEventContainer> _challengeFtueEventContainer;
 
     /// In lower case.
     const std::string& challengeType() const { return _challengeType; }

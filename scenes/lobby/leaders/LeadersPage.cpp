@@ -8,6 +8,7 @@
 #include "lobby/competition/leaderboard/LeaderboardTimer.h"
 #include "lobby/competition/leaderboard/LeadersPartLeaderboardTabSwitcher.h"
 #include "lobby/screens/main/MainViewLeadersPart.h"
+#include "lobby/screens/tips/ChallengeTabFtueEventContainer.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/lobby/Pages.h"
 #include "ui/widgets/SimpleTemplatePool.h"
@@ -39,6 +40,8 @@ ChallengeTab& AddTabTemplate(SceneObject& tabs) {
     SceneObject& off = Card(button.Object(), "Off", Fill(8), UIPalette::Night).Object();
     tab._inactiveText = Label(off, "Label", "", Style::Heading.Sized(48), Fill(16));
     tab._inactiveView = off;
+    // Each tab's copy names its tips after its own challenge.
+    tab._challengeFtueEventContainer = button.Object().AddComponent<Ftue::ChallengeTabFtueEventContainer>();
     return tab;
 }
 
