@@ -1,12 +1,15 @@
 #include "lobby/competition/challenges/ChallengeInfoBar.h"
 
+#include "app/analytics/AnalyticsAggregator.h"
 #include "app/audio/SoundManager.h"
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
 #include "engine/reactive/Timers.h"
 #include "engine/ui/Text.h"
+#include "lobby/competition/prizes/RealGoldPopup.h"
 #include "lobby/controllers/ChallengesController.h"
 #include "lobby/controllers/ServerTimeController.h"
+#include "lobby/screens/main/PartsGestureSwitcher.h"
 
 using namespace Lobby::Controller;
 
@@ -35,4 +38,12 @@ void ChallengeInfoBar::UpdateTimerLabel() {
 
 void ChallengeInfoBar::ProcessClick() {
     if (_soundManager) _soundManager->PlaySound(AudioConfig::SoundTypes::ButtonConfirmClick);
+    if (!_popupTemplate) return;
+    const Ref<RealGoldPopup> popup = Instantiate(*_popupTemplate, _popupParent).GetComponent<RealGoldPopup>();
+    if (_partsGestureSwitcher) _partsGestureSwitcher->AddLocker(popup.Get());
+    popup->ShowPopup(_challengeType, [switcher = _partsGestureSwitcher, analytics = _analyticsAdapter,
+                                      type = _challengeType](RealGoldPopup& closed) {
+        if (switcher) switcher->RemoveLocker(&closed);
+        if (analytics) analytics->GetEvent("tobbin_closed").AddParam("challenge_type", type).Send();
+    });
 }

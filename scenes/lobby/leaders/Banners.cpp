@@ -31,10 +31,12 @@ SceneObject& AddBanner(SceneObject& slot, const BannerLook& look) {
     return banner;
 }
 
-/// The daily challenge's banner counts down its time in a pill at the top right.
-void AddChallengeBar(SceneObject& banner) {
+/// The daily challenge's banner counts down its time in a pill at the top right, and a tap shows its prize.
+void AddChallengeBar(const Frame& frame, SceneObject& banner) {
     auto& bar = banner.AddComponent<ChallengeInfoBar>();
     bar._challengeType = "daily";
+    bar._popupTemplate = PrizePopupTemplate();
+    bar._popupParent = frame.popupLayer;
     SceneObject& pill = Pill(banner, "TimeLeft", TopRight({330, 64}, {22, 18}), UIPalette::Shade).Object();
     Icon(pill, "clock", Left(Vec2(50), {10, 0}));
     bar._timerText = Label(pill, "Time", "", Style::Tag.Sized(32), Fill({.left = 64, .right = 14}));
@@ -43,7 +45,7 @@ void AddChallengeBar(SceneObject& banner) {
 
 }  // namespace
 
-void BuildBanners(const Frame&, SceneObject& slot) {
+void BuildBanners(const Frame& frame, SceneObject& slot) {
     slot.AddComponent<RectMask>();
     auto& carousel = slot.AddComponent<GamePartTournamentBanner>();
     // The whole slot takes the finger, so that a drag that starts between banners still moves them.
@@ -60,7 +62,7 @@ void BuildBanners(const Frame&, SceneObject& slot) {
         if (i == 0)
             banner.AddComponent<StoreInfoBar>();
         else if (i == 1)
-            AddChallengeBar(banner);
+            AddChallengeBar(frame, banner);
         else
             banner.AddComponent<OneTimePromoInfoBar>();
         carousel._banners.push_back(LayoutTransform::Of(banner));

@@ -1,8 +1,10 @@
 // The popup of a challenge period's real prize, over the lobby, by touch.
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/competition/challenges/ChallengeInfoBar.h"
 #include "lobby/competition/prizes/RealGoldEnvironment.h"
 #include "lobby/competition/prizes/RealGoldPopup.h"
+#include "lobby/screens/main/PartsGestureSwitcher.h"
 #include "scenes/lobby/Pages.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 
@@ -102,6 +104,27 @@ TEST_F(PrizePopup, EveryWayOutClosesItOnceAndTheNextOpeningIsANewPopup) {
         EXPECT_FALSE(FindComponent<RealGoldPopup>(Include::Inactive));
         EXPECT_FALSE(FindComponent<RealGoldEnvironment>(Include::Inactive));
     }
+}
+
+/// The carousel hands its tap to the banner in front; see the banners' own test.
+TEST_F(PrizePopup, TheDailyBannerShowsTheDailyPrizeAndHoldsThePagesStillUntilItCloses) {
+    const auto isLocked = [] { return FindComponent<PartsGestureSwitcher>()->IsLocked(); };
+    FindComponent<ChallengeInfoBar>(Include::Inactive)->ProcessClick();
+    const Ref<RealGoldPopup> popup = FindComponent<RealGoldPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(PrizesShown(popup), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(isLocked());
+    StepSeconds(1.5);
+    EXPECT_TRUE(Shows("Today's winner takes 1 gram of real gold"));
+    Shot("prize_from_banner");
+    EXPECT_TRUE(Events("tobbin_closed").empty());
+
+    Tap("Close");
+    ASSERT_TRUE(StepUntil([&] { return !popup; }, 2));
+    EXPECT_FALSE(isLocked());
+    const auto closed = Events("tobbin_closed");
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0]["challenge_type"], "daily");
 }
 
 }  // namespace
