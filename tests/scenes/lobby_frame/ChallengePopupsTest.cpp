@@ -119,6 +119,14 @@ TEST_F(ChallengePopups, APrizeThatIsNotSentForWaitsForTheNextVisitToTheLobby) {
     EXPECT_EQ(Winner()->CastedArgs()->Type, "daily");
 }
 
+TEST_F(ChallengePopups, APrizeThatArrivesInTheLobbyOpensThePopupForItsOwnChallenge) {
+    SignIn();
+    server.Command("grant", {{"source", "weekly_gold"}, {"sourceData", Json::object()}, {"balance", {{"ticket", 10}}}});
+    ASSERT_TRUE(StepUntil([] { return Winner()->State().Value() == PopupState::Appeared; }, 10));
+    EXPECT_EQ(Winner()->CastedArgs()->Type, "weekly");
+    EXPECT_TRUE(Shows("You won this week's challenge."));
+}
+
 TEST_F(ChallengePopups, TheTermsOpenFromTheSettingsOverThemAndHoldTheSwipes) {
     SignIn();
     Tap("Settings");
