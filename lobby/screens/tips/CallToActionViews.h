@@ -18,7 +18,6 @@ class CallToActionBaseView : public Component {
 public:
     Ref<SceneObject> _containerTransform;  ///< The pointer's graphics, moved onto the control.
     Ref<SceneObject> _pointerTransform;    ///< The arrow, which sits below the control and points up at it.
-    bool _ignoreTimeScale = true;
 
     Ref<CallToActionFtueEvent> Tip() const { return *_tip; }
     /// False, with an error, for a tip of another kind.

@@ -1,6 +1,5 @@
 #include "lobby/screens/tips/FtuePopup.h"
 
-#include "app/analytics/AnalyticsAggregator.h"
 #include "app/text/TextProvider.h"
 #include "app/wiring/DependancyContainer.h"
 #include "app/wiring/MainEventHandler.h"
@@ -196,7 +195,6 @@ void FtuePopup::OnAwake() {
 void FtuePopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     GUIQueuePopup::DependencyInitialize(container, lifetime);
     _rewardController = container.GetService<Lobby::Controller::RewardController>();
-    _analyticsAdapter = container.GetService<Analytics::AnalyticsAggregator>();
     _ftueManager = container.GetService<FtueManager>();
     _userController = container.GetService<Lobby::Controller::UserController>();
     *_lifeTime = lifetime;

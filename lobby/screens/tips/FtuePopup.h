@@ -21,9 +21,6 @@ class DependancyContainer;
 class MBTweenAnimation;
 class MovingPointsReceptacle;
 class Text;
-namespace Analytics {
-class AnalyticsAggregator;
-}
 namespace Lobby::Controller {
 class RewardController;
 class UserController;
@@ -88,7 +85,6 @@ private:
     void Unwind();
 
     Ref<Lobby::Controller::RewardController> _rewardController;
-    Ref<Analytics::AnalyticsAggregator> _analyticsAdapter;
     Ref<FtueManager> _ftueManager;
     Ref<Lobby::Controller::UserController> _userController;
     Ref<DependancyContainer> _dependancyContainer;
