@@ -80,7 +80,11 @@ Task<> FtuePopup::SendGift(FtueGift gift) {
 }
 
 void FtuePopup::OnRewardToProcess(const Schema::RewardPtr& reward) {
-    if (!reward) return _canClose->Set(true);
+    if (!reward) {
+        // No gift in time: the dialog may close, even while the server has not answered.
+        if (_actionButton) _actionButton->SetEnabled(true);
+        return _canClose->Set(true);
+    }
     if (_showHideAnim) _showHideAnim->SetEndState();
     *_rewardBalances = reward->Balance ? reward->Balance->ConvertToList() : std::vector<Schema::BalancePtr>{};
     SpawnReward(_moveToCenterSettings);

@@ -6,6 +6,7 @@
 #include "lobby/screens/tips/FtueEvent.h"
 #include "lobby/screens/tips/FtuePopup.h"
 #include "tests/support/game/LobbyPlaythrough.h"
+#include "ui/flights/MilestoneRewardMovingPoint.h"
 
 namespace {
 
@@ -126,6 +127,23 @@ TEST_F(Tips, GotItPressedBeforeTheGiftHasComeSendsTheGiftOnByItselfAndThenCloses
     EXPECT_TRUE(popup->IsVisible()) << "it waits for the gift's flight";
     EXPECT_TRUE(StepUntil([&] { return !popup->IsVisible(); }, 5)) << "the flight did not go on";
     ExpectWalletMatchesServer();
+}
+
+TEST_F(Tips, WhileTheServerKeepsItsAnswerTheDialogClosesAfterItsWait) {
+    SignIn();
+    TurnTipsOn();
+    const int spins = Wallet().Spin().Value();
+    GoTo(PartTypes::Leaders);
+    GoTo(PartTypes::Game);
+    server.Command("fault", {{"kind", "hang"}, {"count", 1}});
+    ASSERT_TRUE(StepUntil([this] { return HasButton("TipsOff"); }, 3));
+    EXPECT_FALSE(HasButton("TipOK")) << "the gift has been asked for";
+    ASSERT_TRUE(StepUntil([this] { return HasButton("TipOK"); }, 7)) << "not after its wait";
+    EXPECT_EQ(Wallet().Spin().Value(), spins);
+    Tap("TipOK");
+    const auto popup = FindComponent<Ftue::FtuePopup>();
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsVisible(); }, 3));
+    TakeErrors();
 }
 
 TEST_F(Tips, AGiftThatTheServerRefusesLeavesTheDialogToCloseAtOnce) {
