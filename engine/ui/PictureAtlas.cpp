@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/graphics/Texture.h"
@@ -62,15 +63,18 @@ PictureAtlas::Shelf& PictureAtlas::ShelfFor(int width, int height) {
         const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
         if (suits && shelf.used + width <= PageSize) return shelf;
     }
-    if (_shelves.empty() || _shelves.back().top + _shelves.back().height + shelfHeight > PageSize) AddPage();
-    const Shelf last = _shelves.back();
-    return _shelves.emplace_back(Shelf{.page = last.page, .top = last.top + last.height, .height = shelfHeight});
+    // Otherwise a new shelf, below the others on the first page with room for it.
+    int page = 0;
+    while (page < std::ssize(_filledRows) && _filledRows[page] + shelfHeight > PageSize) ++page;
+    if (page == std::ssize(_filledRows)) AddPage();
+    const int top = std::exchange(_filledRows[page], _filledRows[page] + shelfHeight);
+    return _shelves.emplace_back(Shelf{.page = page, .top = top, .height = shelfHeight});
 }
 
 void PictureAtlas::AddPage() {
     auto page = Texture::Sheet(PageSize, PageSize);
     page->mipmaps = false;
     page->Paste(0, 0, Bitmap(WhiteSpotSize, WhiteSpotSize, Color32()));
-    _shelves.push_back({.page = static_cast<int>(_pages.size()), .height = WhiteSpotSize, .used = PageSize});
     _pages.push_back(std::move(page));
+    _filledRows.push_back(WhiteSpotSize);
 }

@@ -52,5 +52,6 @@ private:
 
     std::vector<std::shared_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
+    std::vector<int> _filledRows;  ///< Of each page, from the top.
     std::unordered_map<const Glyph*, PackedGlyph> _glyphs;
 };

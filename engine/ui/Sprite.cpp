@@ -18,6 +18,7 @@ namespace {
 constexpr float SmallestSide = 16;  // Pixels.
 /// A picture may be shown this much larger than it was painted before a larger one is.
 constexpr float Leeway = 1.02f;
+constexpr float StepsPerOctave = 4;
 constexpr float OutlineResolution = 256;
 constexpr int OutlineCorners = 48;
 constexpr std::uint8_t SolidAlpha = 128;
@@ -101,10 +102,11 @@ const std::shared_ptr<Texture>& Sprite::GetTexture() {
 AtlasRegion Sprite::Region(float pixelsPerUnit) {
     if (_svg.empty()) return {.page = UIVertex::NoPage, .uvMin = {0, 0}, .uvMax = {1, 1}};
 
-    // Powers of two bound the number of copies, and shrinking by less than half needs no mipmaps.
+    // Steps of a quarter octave bound the number of copies and keep each within a fifth of the size at which it is
+    // shown, so that it needs no mipmaps and wastes little of the atlas.
     const float wanted = std::max(SmallestSide / LongerSide(_size), pixelsPerUnit / Leeway);
     const float largest = PictureAtlas::LargestPicture / LongerSide(_size);
-    const float scale = std::min(std::exp2(std::ceil(std::log2(wanted))), largest);
+    const float scale = std::min(std::exp2(std::ceil(std::log2(wanted) * StepsPerOctave) / StepsPerOctave), largest);
     auto region = _regions.find(scale);
     if (region == _regions.end()) region = _regions.emplace(scale, PictureAtlas::Current().Add(Paint(scale))).first;
     return region->second;

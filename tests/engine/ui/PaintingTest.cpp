@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIQueries.h"
 #include "engine/ui/WorldText.h"
@@ -193,6 +194,27 @@ TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
             EXPECT_EQ(pages[regions[i].page].At(pixel.x, pixel.y), Color32(i, 0, 0, 255));
         }
     }
+}
+
+TEST_F(PaintingTest, TheAtlasPutsAPictureOnTheFirstPageWithRoomForIt) {
+    PictureAtlas& atlas = PictureAtlas::Current();
+    EXPECT_EQ(atlas.Add(Bitmap(1024, 1024)).page, 0);
+    EXPECT_EQ(atlas.Add(Bitmap(1024, 1024)).page, 1);
+    EXPECT_EQ(atlas.Add(Bitmap(200, 200)).page, 0);
+    EXPECT_EQ(atlas.Add(Bitmap(1024, 100)).page, 1);
+}
+
+TEST_F(PaintingTest, APictureIsPaintedNoLargerThanAFifthAboveTheSizeShown) {
+    const auto sprite =
+        Sprite::FromSvg("Dot", R"(<svg width="128" height="100"><circle cx="64" cy="50" r="40"/></svg>)");
+    for (const float shown : {0.3f, 0.49f, 1.0f, 1.9f, 4.6f}) {
+        const AtlasRegion region = sprite->Region(shown);
+        const float painted = (region.uvMax.x - region.uvMin.x) * PictureAtlas::PageSize / 128;
+        EXPECT_GE(painted, shown / 1.02f) << shown;
+        EXPECT_LE(painted, shown * 1.2f) << shown;
+    }
+    const AtlasRegion largest = sprite->Region(20);
+    EXPECT_NEAR((largest.uvMax.x - largest.uvMin.x) * PictureAtlas::PageSize, PictureAtlas::LargestPicture, 0.01f);
 }
 
 }  // namespace
