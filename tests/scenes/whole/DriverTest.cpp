@@ -78,6 +78,10 @@ TEST_F(Program, AFolderThatCannotBeWrittenGivesAWarningAndTheGamePlaysOn) {
 }
 
 TEST_F(Program, AHundredKillsNeverDamageTheStoredSettings) {
+    {
+        const World world({.dataFolder = dataFolder.Path()});
+        StoredSettings::SetText("name", "Gus");
+    }
     int saved = 0;
     for (int round = 0; round < 100; ++round) {
         const pid_t child = fork();
@@ -90,7 +94,10 @@ TEST_F(Program, AHundredKillsNeverDamageTheStoredSettings) {
         const int count = StoredSettings::GetInt("count");
         ASSERT_GE(count, std::exchange(saved, count));
         ASSERT_TRUE(count == 0 || StoredSettings::GetText("copy").ends_with("." + std::to_string(count)));
+        ASSERT_EQ(StoredSettings::GetText("name"), "Gus");
     }
     EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "settings.json.damaged"));
+    // Each kill in the middle of a write leaves a draft, which the next start clears away.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
 }
 }  // namespace
