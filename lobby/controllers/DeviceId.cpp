@@ -1,8 +1,17 @@
 #include "lobby/controllers/DeviceId.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/storage/Files.h"
+
+namespace {
+/// An id that could not be stored serves until the game quits.
+struct Unstored {
+    std::string id;
+};
+}  // namespace
 
 std::string DeviceId::Get() {
     const std::filesystem::path file = Files::DataFolder() / FileName;
@@ -12,8 +21,13 @@ std::string DeviceId::Get() {
         if (!Strings::IsBlank(*stored)) return Strings::Trim(*stored);
     }
 
+    std::string& unstored = World::Use<Unstored>().id;
+    if (!unstored.empty()) return unstored;
     constexpr size_t RandomBytes = 24;
     const std::string id = Crypto::ToBase64(Crypto::SecureRandomBytes(RandomBytes));
-    if (!Files::Write(file, id, Files::Access::OwnerOnly)) throw std::runtime_error("the device id cannot be stored");
+    if (!Files::Write(file, id, Files::Access::OwnerOnly)) {
+        Log::Warning("Cannot write {}; the next start will be a new player", file.string());
+        unstored = id;
+    }
     return id;
 }

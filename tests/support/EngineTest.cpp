@@ -1,5 +1,10 @@
 #include "tests/support/EngineTest.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -11,8 +16,36 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    if (_readOnly) SetReadOnly(false);
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+bool TemporaryFolder::SetReadOnly(bool readOnly) {
+    namespace fs = std::filesystem;
+    _readOnly = readOnly;
+    std::vector<fs::path> folders{_path};
+    for (const auto& entry : fs::recursive_directory_iterator(_path)) {
+        if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    for (const fs::path& folder : folders) {
+        // Permissions do not stop the superuser; the immutable flag does, and it also stops changing them.
+        if (readOnly) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(file, FS_IOC_SETFLAGS, &flags);
+        }
+        if (file >= 0) close(file);
+        if (!readOnly) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+    const fs::path probe = _path / ".probe";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) return readOnly;
+    close(file);
+    fs::remove(probe);
+    return !readOnly;
 }
 
 EngineTest::EngineTest() {

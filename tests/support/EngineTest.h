@@ -14,9 +14,13 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
     const std::filesystem::path& Path() const { return _path; }
+    /// Makes the folder and the folders in it read-only, for the owner too, or lets them be written again.
+    /// Says whether that took: a user without the right to make files immutable can do it only for itself.
+    bool SetReadOnly(bool readOnly);
 
 private:
     std::filesystem::path _path;
+    bool _readOnly = false;
 };
 
 class EngineTest : public testing::Test {

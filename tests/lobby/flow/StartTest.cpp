@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/wiring/SceneWiring.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -211,6 +215,50 @@ TEST_F(Start, ReturnsReachTheLobbyWithTheirParametersAndAReconnectionRebuildsThe
     Flow().PlayMinigame("Nowhere", "../nowhere", LoadingViewData::Instant(), std::make_shared<MinigameLaunchArgs>());
     Tap("MessageOK");
     WaitForScene(SceneNames::DefaultSceneName);
+}
+
+TEST_F(Start, AFullOrReadOnlyDataFolderGivesAWarningAndTheGamePlaysOn) {
+    struct Case {
+        std::string folder;
+        bool full;
+        std::string warning;
+    };
+    server.Command("wallet", {{"ticket", 5}});
+    for (const Case& folder : {Case{"new and read-only", false, "a new player"},
+                               Case{"read-only", false, "not being saved"}, Case{"full", true, "not being saved"}}) {
+        SCOPED_TRACE(folder.folder);
+        rlimit before;
+        getrlimit(RLIMIT_FSIZE, &before);
+        if (folder.full) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{0, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        } else {
+            ASSERT_TRUE(dataFolder.SetReadOnly(true));
+        }
+        SignIn();
+        Tap("Settings");
+        Tap("Sound");
+        Tap("Done");
+        Tap("ZavrikTile");
+        WaitForScene(Runner);
+        Tap("Play");
+        ASSERT_TRUE(StepUntilState("Active"));
+        StepSeconds(3);
+        Tap("Pause");
+        Tap("Quit");
+        Tap("Skip");
+        Tap("MainMenu");
+        WaitForScene(SceneNames::DefaultSceneName);
+        ExpectWalletMatchesServer();
+        EXPECT_THAT(logLines, Contains(HasSubstr(folder.warning)));
+        Quit();
+        setrlimit(RLIMIT_FSIZE, &before);
+        dataFolder.SetReadOnly(false);
+        // From now on the player has played here before.
+        SignIn();
+        Quit();
+    }
 }
 
 }  // namespace
