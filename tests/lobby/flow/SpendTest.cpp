@@ -74,16 +74,7 @@ TEST_F(Spend, ATicketBuysARunThatCarriesItsProof) {
     EXPECT_TRUE(FindRootContainer()->GetService<GameFlowController>()) << "the way back to the lobby";
     EXPECT_EQ(StoredSettings::GetInt(MinigameAdsBanner::CurrentMinigamesCountParam), 3);
 
-    // Neither the score key, the player's access key nor a proof of spending ever reaches the log.
-    std::vector<std::string> secrets = {server.GameSettings()["scoreKey"], *challenge->TicketHash(),
-                                        *training->TicketHash()};
-    for (const Json& request : server.Journal("requests")) {
-        const std::string key = request["headers"].value("authorization", "");
-        if (!key.empty()) secrets.push_back(key.substr(key.rfind(' ') + 1));
-    }
-    ASSERT_GT(secrets.size(), 3u) << "no request carried the access key";
-    EXPECT_THAT(logLines, Not(IsEmpty()));
-    for (const std::string& secret : secrets) EXPECT_THAT(logLines, Each(Not(HasSubstr(secret)))) << secret;
+    ExpectNoSecretInLog({*challenge->TicketHash(), *training->TicketHash()});
 }
 
 TEST_F(Spend, EveryFailureGivesInputBack) {

@@ -237,13 +237,15 @@ TEST_F(LobbyFrame, SurvivesRandomInput) {
     // Without tickets the monkey stays in the lobby for a while.
     server.Command("wallet", {{"ticket", 0}, {"trainingTicket", 0}});
     SignIn();
-    Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed))).PlayFor(25);
+    Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed)), SceneNames::DefaultSceneName).PlayFor(25);
+    ExpectNoSecretInLog();
 }
 
 TEST_F(LobbyFrame, SurvivesRandomInputInAndOutOfTheGames) {
     // With tickets it starts games and comes back to the lobby from their ends.
     SignIn();
-    Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed))).PlayFor(60);
+    Monkey(*driver, static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed)), SceneNames::DefaultSceneName).PlayFor(60);
+    ExpectNoSecretInLog();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class EveryGame : public MinigamePlaythrough, public testing::WithParamInterface
 TEST_P(EveryGame, SurvivesRandomInput) {
     const auto seed = static_cast<uint32_t>(1 + GTEST_FLAG_GET(random_seed));
     StartRun(GetParam(), seed);
-    Monkey(*driver, seed).PlayFor(120);
+    Monkey(*driver, seed, GetParam()).PlayFor(120);
 }
 
 TEST_P(EveryGame, OneSeedGivesOneRunAndNoTextIsMissing) {

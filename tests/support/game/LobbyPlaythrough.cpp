@@ -1,9 +1,12 @@
 #include "tests/support/game/LobbyPlaythrough.h"
 
+#include <regex>
+
 #include "app/loading/LoadingManager.h"
 #include "app/wiring/SceneWiring.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "lobby/controllers/DeviceId.h"
 #include "lobby/controllers/TermsAndConditionsPopUp.h"
 #include "lobby/controllers/UserController.h"
 #include "platform/device/IBrowser.h"
@@ -74,4 +77,24 @@ void LobbyPlaythrough::ExpectWalletMatchesServer() {
     Await(user.GetAllFriends());  // Requests go one at a time, so all earlier ones have been answered.
     const Json here = CreditedCounts(user.User.Balance), there = server.Command("wallet");
     for (const auto& [name, count] : here.items()) EXPECT_EQ(count, there.value(name, 0)) << name;
+}
+
+void LobbyPlaythrough::ExpectNoSecretInLog(std::vector<std::string> secrets) {
+    secrets.push_back(server.GameSettings()["scoreKey"]);
+    secrets.push_back(DeviceId::Get());
+    // A proof is presented as `hash: "..."` or `boostedHash: "..."` in the request's text.
+    static const std::regex proof(R"([hH]ash\s*:\s*\\"([^"\\]+)\\")");
+    size_t keys = 0;
+    for (const Json& request : server.Journal("requests")) {
+        const std::string key = request["headers"].value("authorization", "");
+        if (!key.empty()) secrets.push_back(key.substr(key.rfind(' ') + 1)), ++keys;
+        const std::string body = request.value("body", "");
+        for (std::sregex_iterator found(body.begin(), body.end(), proof); found != std::sregex_iterator(); ++found)
+            secrets.push_back((*found)[1]);
+    }
+    EXPECT_GT(keys, 0u) << "no request carried the access key";
+    EXPECT_THAT(logLines, testing::Not(testing::IsEmpty()));
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(logLines, testing::Each(testing::Not(testing::HasSubstr(secret)))) << secret;
+    }
 }

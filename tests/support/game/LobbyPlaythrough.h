@@ -36,6 +36,9 @@ protected:
 
     /// Waits for requests that are under way, and compares every count that rewards credit.
     void ExpectWalletMatchesServer();
+    /// That no line logged since the launch holds the score key, the device id, an access key or a proof of spending
+    /// that a request carried, nor any of `secrets`.
+    void ExpectNoSecretInLog(std::vector<std::string> secrets = {});
 
     StandInServer server;
     /// Written to the remote-parameters file at the next launch, unless it is null.

@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UIQueries.h"
 #include "tools/drive/RunStatus.h"
 
 namespace {
 constexpr double LongestWithoutButtons = 45;
+/// From anywhere, back keys and taps bring the player home within this.
+constexpr double LongestWayOut = 60;
+/// The buttons that a player who wants out tries first, best first.
+constexpr std::string_view WaysOut[] = {"MainMenu",  "Quit",     "Skip",    "Close",         "CloseOffer",
+                                        "MessageOK", "RewardOK", "Collect", "MessageCancel", "RewardCancel",
+                                        "Done",      "Accept",   "Pause"};
+/// And those that lead further in. A game of its own starts again from its results, so that is a way out there.
+constexpr std::string_view WaysIn[] = {"Continue", "Play", "Buy", "BuyOffer", "WatchOffer", "OpenOffer"};
 /// Every run ends and every screen of it is left before long, even with no skill at all.
 constexpr double LongestWithoutProgress = 300;
 
@@ -18,12 +27,21 @@ std::optional<std::tuple<std::string, int, int>> Progress() {
 }
 }  // namespace
 
+Monkey::Monkey(Driver& driver, uint32_t seed, std::string home)
+    : _driver(driver), _random(seed), _home(std::move(home)) {}
+
 void Monkey::PlayFor(double seconds) {
     if (const char* minutes = std::getenv("ZAVRIK_MONKEY_MINUTES")) seconds = 60 * std::stod(minutes);
     const double end = Time::RealNow() + seconds;
     auto progress = Progress();
     double lastButton = Time::RealNow(), lastProgress = lastButton;
+    double wantOut = lastButton + Between(30, 90);
     while (Time::RealNow() < end && !_driver.QuitRequested()) {
+        if (Time::RealNow() >= wantOut) {
+            ExpectWayOut();
+            if (testing::Test::HasFatalFailure()) return;
+            wantOut = Time::RealNow() + Between(60, 120);
+        }
         DoSomething();
         if (!UIQueries::ReachableButtons().empty()) lastButton = Time::RealNow();
         ASSERT_LT(Time::RealNow() - lastButton, LongestWithoutButtons) << "stuck: " << ToJsonText(_driver.Report());
@@ -57,6 +75,40 @@ void Monkey::DoSomething() {
         World::Current().SetFocus(true);
     }
     _driver.Step(Between(1, 4) == 1 ? Between(1, 3) : Between(4, 45));
+}
+
+void Monkey::ExpectWayOut() {
+    _driver.finger.Release();
+    bool homeLoaded = false;
+    const Subscription loads = Scenes::Loaded().Subscribe([&](const std::string& name) { homeLoaded = name == _home; });
+    homeLoaded = false;  // The subscription replays the present scene.
+    const double giveUp = Time::RealNow() + LongestWayOut;
+    while (!AtHome(homeLoaded) && !_driver.QuitRequested()) {
+        ASSERT_LT(Time::RealNow(), giveUp) << "no way out: " << ToJsonText(_driver.Report());
+        if (Between(1, 3) == 1) _driver.PressKey(Key::Escape);
+        std::vector<std::string> buttons;
+        for (const auto& button : UIQueries::ReachableButtons()) buttons.push_back(button.name);
+        const auto out =
+            std::ranges::find_if(WaysOut, [&](auto name) { return std::ranges::count(buttons, name) > 0; });
+        std::erase_if(buttons, [](const std::string& name) { return std::ranges::count(WaysIn, name) > 0; });
+        if (out != std::end(WaysOut) && Between(1, 4) > 1) {
+            _driver.finger.TapButton(std::string(*out));
+        } else if (!buttons.empty()) {
+            _driver.finger.TapButton(buttons[Between(0, static_cast<int>(buttons.size()) - 1)]);
+        }
+        _driver.Step(Between(10, 40));
+    }
+}
+
+bool Monkey::AtHome(bool homeLoaded) const {
+    if (Scenes::ActiveName() != _home || Scenes::LoadProgress() < 1) return false;
+    const auto status = RunStatus::Now();
+    // The lobby, with no popup over its tabs.
+    if (!status)
+        return std::ranges::any_of(UIQueries::ReachableButtons(),
+                                   [](auto& button) { return button.name == "GameTab"; });
+    // A game's menu: its rules, or the countdown of a run that its scene has just begun.
+    return status->state == "Rules" || (homeLoaded && status->state == "Countdown");
 }
 
 void Monkey::TapAnyButton() {
