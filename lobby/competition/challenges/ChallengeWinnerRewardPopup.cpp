@@ -16,7 +16,6 @@ using namespace Lobby::Controller;
 
 void ChallengeWinnerRewardPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     GUIQueuePopup::DependencyInitialize(container, lifetime);
-    _uiManager = container.GetService<UIManager>();
     _challengesController = container.GetService<ChallengesController>();
     _userController = container.GetService<UserController>();
 
