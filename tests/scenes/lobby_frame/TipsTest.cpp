@@ -70,6 +70,8 @@ TEST_F(Tips, BeginOffAtEveryStartAndOnceOnEachOpenOnlyOncePerDevice) {
     EXPECT_EQ(Switch(), 1);
     ASSERT_EQ(Events("tips_turned_off").size(), 1u);
     EXPECT_EQ(Events("tips_turned_off")[0]["triggered_screen"], "game");
+    StepSeconds(2);
+    EXPECT_FALSE(HasButton("TipTile")) << "the welcome's pointer stays away once tips are off";
 
     Quit();
     SignIn();
