@@ -98,7 +98,6 @@ std::string Substring(std::string_view text, size_t start, size_t count) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
 std::string ToText(float value) { return GeneralForm(value, FloatDigits); }

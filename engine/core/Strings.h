@@ -36,7 +36,6 @@ std::string Substring(std::string_view text, size_t start, size_t count = std::s
 
 /// The whole text as a number, allowing a sign and white space around it; none when it is no number or does not fit.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 /// The ordinary text of a value: "True" or "False", an enumerator's name, or a number with up to 7 (float) or

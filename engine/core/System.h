@@ -5,8 +5,6 @@ class System {
 public:
     virtual ~System() = default;
 
-    /// First in a frame: results from the network and other threads.
-    virtual void OnPoll() {}
     /// Each physics step, before the components' OnPhysicsStep.
     virtual void OnBeforePhysicsStep() {}
     /// Each physics step, after the components' OnPhysicsStep.
@@ -17,6 +15,4 @@ public:
     virtual void OnAnimate() {}
     /// After OnLateFrame: particles, layout, sound.
     virtual void OnLateFrame() {}
-    /// Between two scenes: the old one's objects are gone and the new one is not built yet.
-    virtual void OnSceneUnloaded() {}
 };

@@ -49,8 +49,7 @@ void World::Frame(double realSeconds) {
 
     clocks.BeginFrame(realSeconds);
     Input::BeginFrame();
-    RunSystems(&System::OnPoll);
-    Use<SceneLoader>().LoadNext([this] { RunSystems(&System::OnSceneUnloaded); });
+    Use<SceneLoader>().LoadNext();
 
     while (clocks.BeginPhysicsStep()) {
         RunSystems(&System::OnBeforePhysicsStep);

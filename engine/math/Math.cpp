@@ -132,11 +132,6 @@ float AngleBetween(Quat a, Quat b) {
     return Degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = AngleBetween(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};

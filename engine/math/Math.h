@@ -110,7 +110,6 @@ Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
 inline Quat Lerp(Quat from, Quat to, float t) { return Slerp(from, to, t); }
 float AngleBetween(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

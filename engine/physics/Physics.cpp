@@ -42,5 +42,3 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(const Vec3& center, float radi
 std::vector<Ref<Collider>> Physics::OverlapBox(const Vec3& center, const Vec3& size, LayerMask layers) {
     return Simulation::Current().Colliders().Overlap({Geometry::Kind::Box, size}, center, layers);
 }
-
-void Physics::SyncTransforms() { Simulation::Current().Colliders().SyncAll(); }

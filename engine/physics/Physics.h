@@ -23,7 +23,7 @@ struct RayHit {
 /// The settings of the physical world, and questions about what is where. The settings outlive a scene.
 ///
 /// The questions find triggers as well as solids. They see each collider where it stood at the first question of this
-/// frame or physics step, or when it was enabled after that; `SyncTransforms` brings them up to date in between.
+/// frame or physics step, or when it was enabled after that.
 class Physics {
 public:
     static constexpr int kLayerCount = 32;
@@ -46,6 +46,4 @@ public:
     /// The colliders that reach into a volume, in the order in which they were enabled.
     static std::vector<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers = kAllLayers);
     static std::vector<Ref<Collider>> OverlapBox(const Vec3& center, const Vec3& size, LayerMask layers = kAllLayers);
-
-    static void SyncTransforms();
 };

@@ -34,10 +34,6 @@ public:
     Subscription Subscribe(Listener subscriber) const {
         return _calls.Subscribe([subscriber](const Call* call) { std::apply(subscriber, *call); });
     }
-    /// The occasions, without their arguments.
-    Observable<> AsObservable() const {
-        return _calls.Map([] { return Unit(); });
-    }
 
     void Invoke(Args... args) const {
         for (const Listener& listener : std::vector(_listeners)) listener(args...);

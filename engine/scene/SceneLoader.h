@@ -9,8 +9,8 @@
 
 namespace detail {
 struct SceneLoader {
-    /// Carries out the oldest request, if there is one. `unloaded` runs between the two scenes.
-    void LoadNext(const std::function<void()>& unloaded);
+    /// Carries out the oldest request, if there is one.
+    void LoadNext();
 
     struct Request {
         std::string name;

@@ -22,14 +22,13 @@ void VisitAll(Include include, const std::function<void(SceneObject&)>& visit) {
 }
 }  // namespace
 
-void detail::SceneLoader::LoadNext(const std::function<void()>& unloaded) {
+void detail::SceneLoader::LoadNext() {
     if (requests.empty()) return;
     const Request request = std::move(requests.front());
     requests.pop_front();
 
     const CallbackScope holdWaiters;
     World::Use<Stage>().DestroyScene();
-    unloaded();
     activeName = request.name;
     World::Use<Clocks>().sceneLoaded = Time::Now();
     try {

@@ -125,11 +125,6 @@ void Delete(const std::string& key) {
     if (TheStore().values.erase(key) > 0) TheStore().Changed();
 }
 
-void DeleteAll() {
-    TheStore().values.clear();
-    TheStore().Changed();
-}
-
 void Save() { TheStore().Changed({}); }
 
 const std::map<std::string, Value>& All() { return TheStore().values; }

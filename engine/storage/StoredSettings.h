@@ -19,7 +19,6 @@ void SetText(const std::string& key, std::string value);
 
 bool Has(const std::string& key);
 void Delete(const std::string& key);
-void DeleteAll();
 /// Starts writing now instead of within the second.
 void Save();
 

@@ -114,12 +114,6 @@ Tween LocalMoveX(SceneObject& target, float x, float seconds) {
     return AxisTowards(target, 0, x, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
 
-Tween AnchorMove(SceneObject& target, Vec2 position, float seconds) {
-    return Towards(
-        target, position, seconds, [](SceneObject& object) { return LayoutTransform::Of(object).AnchoredPosition(); },
-        [](SceneObject& object, Vec2 value) { LayoutTransform::Of(object).SetAnchoredPosition(value); });
-}
-
 Tween MoveAlong(SceneObject& target, BezierPath path, float seconds) {
     return Drive(target, seconds,
                  [&target, path = std::move(path)](float factor) { target.SetPosition(path.PointAt(factor)); });
@@ -127,18 +121,6 @@ Tween MoveAlong(SceneObject& target, BezierPath path, float seconds) {
 
 Tween Rotate(SceneObject& target, Vec3 eulerDegrees, float seconds) {
     return Towards(target, Euler(eulerDegrees), seconds, &SceneObject::Rotation, &SceneObject::SetRotation);
-}
-
-Tween LocalRotate(SceneObject& target, Vec3 eulerDegrees, float seconds) {
-    return Towards(target, Euler(eulerDegrees), seconds, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation);
-}
-
-Tween RotateBy(SceneObject& target, Vec3 eulerDegrees, float seconds) {
-    return Start(target, seconds, [&target, eulerDegrees](TweenState&) {
-        return [&target, eulerDegrees, from = target.LocalRotation()](float factor) {
-            target.SetLocalRotation(from * Euler(eulerDegrees * factor));
-        };
-    });
 }
 
 Tween Scale(SceneObject& target, Vec3 scale, float seconds) {

@@ -17,16 +17,11 @@ Tween LocalMove(SceneObject& target, Vec3 position, float seconds);
 // These leave the other two axes to whoever else moves the object.
 Tween MoveY(SceneObject& target, float y, float seconds);
 Tween LocalMoveX(SceneObject& target, float x, float seconds);
-/// The anchored position of a UI object.
-Tween AnchorMove(SceneObject& target, Vec2 position, float seconds);
 /// Along a path in the world, at an even pace but for the ease.
 Tween MoveAlong(SceneObject& target, BezierPath path, float seconds);
 
 /// By the shortest way.
 Tween Rotate(SceneObject& target, Vec3 eulerDegrees, float seconds);
-Tween LocalRotate(SceneObject& target, Vec3 eulerDegrees, float seconds);
-/// About the object's own axes, by angles that may be more than a full turn.
-Tween RotateBy(SceneObject& target, Vec3 eulerDegrees, float seconds);
 
 Tween Scale(SceneObject& target, Vec3 scale, float seconds);
 

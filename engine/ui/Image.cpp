@@ -81,11 +81,6 @@ void Image::SetBorderScale(float scale) {
     SetMeshDirty();
 }
 
-void Image::SetNativeSize() {
-    if (!_sprite) return;
-    for (const LayoutAxis axis : {Horizontal, Vertical}) Layout().SetSizeAlong(axis, _sprite->Size()[axis]);
-}
-
 std::shared_ptr<Texture> Image::MainTexture() const { return _sprite ? _sprite->GetTexture() : nullptr; }
 
 std::vector<Vec2> Image::MaskOutline() {

@@ -24,8 +24,6 @@ public:
     void SetPreserveAspect(bool preserve);
     /// Scales the corners of a sliced sprite.
     void SetBorderScale(float scale);
-    /// Gives the rectangle the sprite's size.
-    void SetNativeSize();
 
     std::shared_ptr<Texture> MainTexture() const override;
     std::vector<Vec2> MaskOutline() override;

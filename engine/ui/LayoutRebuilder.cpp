@@ -22,11 +22,6 @@ float Decide(const std::vector<Ref<ILayoutElement>>& elements, float (ILayoutEle
 
 void MarkForRebuild(SceneObject& object) { detail::UISystem::Current().Mark(object); }
 
-void RebuildNow(SceneObject& object) {
-    detail::UISystem::Current().Rebuild(object);
-    MarkForRebuild(object);  // Its new size may matter to a group above it.
-}
-
 LayoutWish WishOf(const SceneObject& object, LayoutAxis axis) {
     using Element = ILayoutElement;
     const auto elements = detail::EnabledComponents<Element>(object);

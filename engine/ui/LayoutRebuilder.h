@@ -14,8 +14,6 @@ struct LayoutWish {
 namespace LayoutRebuilder {
 
 void MarkForRebuild(SceneObject& object);
-/// Lays out the object and what lies below it at once.
-void RebuildNow(SceneObject& object);
 /// What the layout elements on the object ask for together.
 LayoutWish WishOf(const SceneObject& object, LayoutAxis axis);
 

@@ -63,11 +63,6 @@ void LayoutTransform::Stretch(float margin) {
     SetOffsets(Vec2(margin), Vec2(-margin));
 }
 
-std::array<Vec3, 4> LayoutTransform::WorldCorners() const {
-    const auto corner = [&](float x, float y) { return Object().TransformPoint(Vec3(_rect.PointAt({x, y}), 0)); };
-    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
-}
-
 LayoutTransform* LayoutTransform::ParentLayout() const {
     const Ref<SceneObject> parent = Object().Parent();
     return parent ? parent->GetComponent<LayoutTransform>().Get() : nullptr;
@@ -92,11 +87,6 @@ std::optional<Vec2> LayoutTransform::ScreenToLocal(Vec2 screenPoint) const {
 bool LayoutTransform::ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const {
     const auto point = ScreenToLocal(screenPoint, camera);
     return point && _rect.Contains(*point);
-}
-
-Vec2 LayoutTransform::LocalToScreen(Vec2 local, const Camera* camera) const {
-    const Vec3 world = Object().TransformPoint(Vec3(local, 0));
-    return camera ? camera->WorldToScreenPoint(world) : world;
 }
 
 void LayoutTransform::OnCreate() {

@@ -50,8 +50,6 @@ public:
     Vec2 Size() const { return _rect.Size(); }
     float Width() const { return _rect.width; }
     float Height() const { return _rect.height; }
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
     /// The parent object's, or null.
     LayoutTransform* ParentLayout() const;
 
@@ -61,7 +59,6 @@ public:
     /// The same through the camera of the object's canvas.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const;
-    Vec2 LocalToScreen(Vec2 local, const Camera* camera) const;
 
     void OnCreate() override;
     void OnParentChanged(bool keptWorldPose) override;

@@ -72,14 +72,6 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, const std::string& svg
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = texture->name;
-    sprite->_size = Vec2(texture->Width(), texture->Height());
-    sprite->_texture = std::move(texture);
-    return sprite;
-}
-
 std::shared_ptr<Sprite> Sprite::Parse(std::string name, std::string svg) {
     auto sprite = std::make_shared<Sprite>();
     RootAttribute(svg, "width") >> sprite->_size.x;

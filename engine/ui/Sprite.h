@@ -24,8 +24,6 @@ public:
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
     /// A drawing made in code; equal drawings share one sprite.
     static std::shared_ptr<Sprite> FromSvg(std::string name, const std::string& svg);
-    /// Shows a texture as it is, at the cost of a draw call of its own.
-    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
 
     Vec2 Size() const { return _size; }
     const Border& GetBorder() const { return _border; }
