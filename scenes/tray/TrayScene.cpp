@@ -17,6 +17,7 @@
 #include "minigames/tray/player/Ground.h"
 #include "minigames/tray/player/PlayerInput.h"
 #include "minigames/tray/player/PlayerItem.h"
+#include "scenes/BoosterRack.h"
 #include "scenes/Table.h"
 #include "scenes/tray/Chunks.h"
 #include "scenes/tray/Course.h"
@@ -77,26 +78,15 @@ Camera& BuildCamera() {
     return camera;
 }
 
-template <class Booster>
-Booster& AddBooster(SceneObject& parent, const char* name, MinigameModificators modificator, float seconds) {
-    auto& booster = parent.AddChild(name).AddComponent<Booster>();
-    booster._gameName = MinigameManager::MinigameName_TrayGame_Key;
-    booster._boosterName = name;
-    booster._modificators = {modificator};
-    booster.Init({.Duration = seconds, .Cooldown = 10});
-    return booster;
-}
-
 void BuildBoosters() {
     using enum MinigameModificators;
-    SceneObject& boosters = CreateObject("Boosters");
-    AddBooster<LongTaleBoosterActor>(boosters, "LongTale0", ItemsAdd, 0.5f);
-    AddBooster<SuperJumpBooster>(boosters, "SuperJump0", ForceUp, 2);
-    AddBooster<GoldenGiftBoosterActor>(boosters, "GoldenGift0", GoldVision, 10);
-    AddBooster<PowerWaveBoosterActor>(boosters, "PowerWave0", ForceWave, 6)._waveParticlesPrototype =
-        PowerWaveTemplate();
-    AddBooster<InvulnerabilityBoosterActor>(boosters, "Invulnerability0", Shield, 6)._breakParticles =
-        AddParticles(boosters, "ShockRing", ShockRing());
+    const BoosterRack boosters{CreateObject("Boosters"), MinigameManager::MinigameName_TrayGame_Key, 10};
+    boosters.Add<LongTaleBoosterActor>("LongTale0", ItemsAdd, 0.5f);
+    boosters.Add<SuperJumpBooster>("SuperJump0", ForceUp, 2);
+    boosters.Add<GoldenGiftBoosterActor>("GoldenGift0", GoldVision, 10);
+    boosters.Add<PowerWaveBoosterActor>("PowerWave0", ForceWave, 6)._waveParticlesPrototype = PowerWaveTemplate();
+    boosters.Add<InvulnerabilityBoosterActor>("Invulnerability0", Shield, 6)._breakParticles =
+        AddParticles(boosters.parent, "ShockRing", ShockRing());
 }
 }  // namespace
 
