@@ -15,14 +15,7 @@ namespace TrommelGame {
 /// The parts that the scene does not use, each made on its own in a quiet drum.
 class TrommelExtras : public TrommelPlaythrough {
 protected:
-    void SetUp() override {
-        Start();
-        Waves()._restTime = 1000;
-        Game().SetWaterSteramEnabled(false);
-        for (const auto& item : Waves().CurrentChunk().Value()->items) item->Run();
-        for (const auto& stone : Stones()) stone->BreakStone(false);
-        Step(2);
-    }
+    void SetUp() override { StartQuiet(); }
 
     template <class T>
     static T& Wired(SceneObject& object) {

@@ -18,6 +18,16 @@ protected:
     static ChunkGenerator& Waves() { return *FindComponent<ChunkGenerator>(); }
     static NozzleBase& Nozzle() { return *Game().Nozzle().Value(); }
     static std::vector<Ref<StoneBase>> Stones() { return FindComponents<StoneBase>(); }
+
+    /// After the first wave, with the water off and a long rest, so that nothing but the test touches a stone.
+    void StartQuiet() {
+        Start();
+        Waves()._restTime = 1000;
+        Game().SetWaterSteramEnabled(false);
+        for (const auto& item : Waves().CurrentChunk().Value()->items) item->Run();
+        for (const auto& stone : Stones()) stone->BreakStone(false);
+        Step(2);
+    }
 };
 
 }  // namespace TrommelGame

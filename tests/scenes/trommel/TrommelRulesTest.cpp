@@ -35,16 +35,6 @@ protected:
         copy.GetComponent<StoneBase>()->SetEnabled(false);  // No physics step, so no owner is needed.
         return *copy.GetComponent<StoneBase>();
     }
-
-    /// After the first wave, with the water off and a long rest, so that nothing but the test touches a stone.
-    void StartQuiet() {
-        Start();
-        Waves()._restTime = 1000;
-        Game().SetWaterSteramEnabled(false);
-        for (const auto& item : Waves().CurrentChunk().Value()->items) item->Run();
-        for (const auto& stone : Stones()) stone->BreakStone(false);
-        Step(2);
-    }
 };
 
 TEST_F(TrommelRules, TokensFillOneLevelQueueOneBossAndDropTheRest) {
