@@ -1,17 +1,13 @@
 #include "minigames/city_smash/CitySmashScoreLabel.h"
 
-#include "engine/ui/Text.h"
 #include "minigames/framework/MinigameManager.h"
+#include "minigames/framework/ScoreLabels.h"
 
 namespace CitySmash {
 
 void CitySmashScoreLabel::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     _minigameInstance = container.GetService<MinigameManager>();
-    if (!_minigameInstance) return;
-    const auto show = [label = scoresLabel](int score) {
-        if (label) label->SetText(std::to_string(score));
-    };
-    _minigameInstance->Score().Subscribe(show).AddTo(lifetime);
+    if (_minigameInstance) ShowScoreOn(_minigameInstance->Score(), scoresLabel, lifetime);
 }
 
 }  // namespace CitySmash

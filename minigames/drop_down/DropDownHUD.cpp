@@ -1,18 +1,13 @@
 #include "minigames/drop_down/DropDownHUD.h"
 
-#include "engine/ui/Text.h"
 #include "minigames/drop_down/DropDownMinigameInstance.h"
+#include "minigames/framework/ScoreLabels.h"
 
 namespace DropDown {
 
 void DropDownScoreLabel::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     _minigameInstance = container.GetService<DropDownMinigameInstance>();
-    if (!_minigameInstance) return;
-    _minigameInstance->Score()
-        .Subscribe([label = scoresLabel](int score) {
-            if (label) label->SetText(std::to_string(score));
-        })
-        .AddTo(lifetime);
+    if (_minigameInstance) ShowScoreOn(_minigameInstance->Score(), scoresLabel, lifetime);
 }
 
 }  // namespace DropDown

@@ -1,18 +1,13 @@
 #include "minigames/dunk/DunkMasterScoreLabel.h"
 
-#include "engine/ui/Text.h"
 #include "minigames/dunk/DunkMasterMinigameInstance.h"
+#include "minigames/framework/ScoreLabels.h"
 
 namespace Dunk {
 
 void DunkMasterScoreLabel::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
-    const Ref<DunkMasterMinigameInstance> game = container.GetService<DunkMasterMinigameInstance>();
-    if (!game) return;
-    game->Score()
-        .Subscribe([label = scoresLabel](int score) {
-            if (label) label->SetText(std::to_string(score));
-        })
-        .AddTo(lifetime);
+    if (const auto game = container.GetService<DunkMasterMinigameInstance>())
+        ShowScoreOn(game->Score(), scoresLabel, lifetime);
 }
 
 }  // namespace Dunk

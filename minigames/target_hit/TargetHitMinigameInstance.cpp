@@ -1,6 +1,6 @@
 #include "minigames/target_hit/TargetHitMinigameInstance.h"
 
-#include "engine/ui/Text.h"
+#include "minigames/framework/ScoreLabels.h"
 #include "minigames/target_hit/Characters.h"
 #include "minigames/target_hit/GameController.h"
 
@@ -19,13 +19,8 @@ void TargetHitMinigameInstance::OnContinueGame() {
 }
 
 void TargetHitScoreLabel::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
-    const Ref<TargetHitMinigameInstance> game = container.GetService<TargetHitMinigameInstance>();
-    if (!game) return;
-    game->Score()
-        .Subscribe([label = scoresLabel](int score) {
-            if (label) label->SetText(std::to_string(score));
-        })
-        .AddTo(lifetime);
+    if (const auto game = container.GetService<TargetHitMinigameInstance>())
+        ShowScoreOn(game->Score(), scoresLabel, lifetime);
 }
 
 }  // namespace TargetHit

@@ -6,6 +6,7 @@
 #include "engine/animation/SmoothDamp.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Text.h"
+#include "minigames/framework/ScoreLabels.h"
 #include "minigames/trommel/GameManager.h"
 #include "minigames/trommel/chunks/ChunkGenerator.h"
 #include "minigames/trommel/chunks/StoneChunk.h"
@@ -101,13 +102,8 @@ void TrommelDrellingLevelingIndicator::OnFrame() {
 }
 
 void MinigameScoresLabel::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
-    if (const Ref<GameManager> game = container.GetService<TrommelGame::GameManager>()) {
-        game->Score()
-            .Subscribe([this](int score) {
-                if (scoresLabel) scoresLabel->SetText(std::to_string(score));
-            })
-            .AddTo(lifetime);
-    }
+    if (const Ref<GameManager> game = container.GetService<TrommelGame::GameManager>())
+        ShowScoreOn(game->Score(), scoresLabel, lifetime);
 }
 
 void TutorialArrow::OnFrame() {
