@@ -1,11 +1,10 @@
-#include "minigames/trommel/prototypes/Prototypes.h"
+#include "minigames/trommel/prototypes/WaterJetController.h"
 
 #include "app/wiring/DependancyContainer.h"
 #include "engine/animation/SmoothDamp.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/scene/Scenes.h"
 
 namespace TrommelGame {
 
@@ -140,100 +139,6 @@ void RyxTrommelBlocker::OnPhysicsStep() {
 void RyxTrommelBlocker::OnTriggerEnter(Collider& other) {
     if (const Ref<WaterJetController> jet = other.Object().GetComponentInParent<WaterJetController>())
         jet->BlockJet(true, blockTime);
-}
-
-void DirtController::OnFrame() {
-    actualDirtObjects = FindObjectsWithTag(DirtTag);
-    const int count = static_cast<int>(actualDirtObjects.size());
-    if (startFrom >= count) startFrom = 0;
-    for (int i = startFrom; i < startFrom + updatePerFrame && i < count; ++i) UpdateOne(*actualDirtObjects[i]);
-    startFrom += updatePerFrame;
-
-    for (const Ref<SceneObject>& dirt : actualDirtObjects) {
-        const Ref<PhysicsBody> body = dirt->GetComponent<PhysicsBody>();
-        if (!body) continue;
-        const float s = glm::dot(body->velocity, -Axis::Forward);
-        const float f = s < speed ? Lerp(moveFactor, 0, s / speed) : Lerp(0, -moveFactor, (s - speed) / speed);
-        body->AddForce(-Axis::Forward * f, ForceMode::Impulse);
-    }
-}
-
-void DirtController::UpdateOne(SceneObject& target) {
-    Vec3 attract(0), repel(0);
-    const Vec3 at = target.Position();
-    for (const Ref<SceneObject>& piece : actualDirtObjects) {
-        if (!piece || piece.Get() == &target) continue;
-        const Vec3 other = piece->Position();
-        const float d = glm::distance(other, at);
-        if (d > tooFar) continue;
-        if (d < distanceMin)
-            repel += Normalized(other - at) * strengthNeg * Clamp01((distanceMin - d) / distanceMinThreshold);
-        if (d > distanceMax) {
-            const Ref<Collider> collider = piece->GetComponent<Collider>();
-            const float bottom = collider ? collider->WorldBounds().min.y : other.y;
-            attract += Normalized(Vec3(other.x, bottom, other.z) - at) * strengthPos *
-                       Clamp01((d - distanceMax) / distanceMaxThreshold);
-        }
-    }
-    attract = Normalized(attract) * strengthPos;
-    repel = Normalized(repel) * strengthNeg;
-    if (const Ref<PhysicsBody> body = target.GetComponent<PhysicsBody>()) body->AddForce(attract - repel);
-}
-
-void RyxTrommelDirtJumper::OnFrame() {
-    if (!std::exchange(_started, true)) {
-        curRigid = GetComponent<PhysicsBody>();
-        curTime = jumpForcePeriod;
-    }
-    curTime -= Time::Delta();
-}
-
-void RyxTrommelDirtJumper::OnPhysicsStep() {
-    if (curTime >= 0 || !curRigid) return;
-    curRigid->AddForce(Axis::Up * jumpForce, ForceMode::Impulse);
-    curTime = jumpForcePeriod;
-}
-
-void RyxTrommelDirtLeftRightMover::OnStart() {
-    curRigid = GetComponent<PhysicsBody>();
-    if (Random::Value() > 0.5f) sideForce = -sideForce;
-}
-
-void RyxTrommelDirtLeftRightMover::OnPhysicsStep() {
-    if (!curRigid) return;
-    const float phase = static_cast<float>(Time::Now()) * 2 * Pi / sideForcePeriod;
-    curRigid->AddForce(Axis::Right * sideForce * std::sin(phase));
-}
-
-void RyxRunDirtManager::OnEnable() {
-    const bool inGame = Scenes::ActiveName() != Scenes::Names().front();
-    if (gameGroup) gameGroup->SetActive(inGame);
-    if (menuGroup) menuGroup->SetActive(!inGame);
-}
-
-void RyxRunDirtManager::OnGameOver() {
-    if (endGroup && !endGroup->ActiveSelf()) endGroup->SetActive(true);
-}
-
-std::optional<std::string> ChunkSequences::GetSequence(int currentTokens) {
-    if (chunkSequences.empty()) return "";
-    if (chunkSequencesSorted.empty()) SortChunkSequences();
-    const auto reached = std::ranges::find_if(
-        chunkSequencesSorted, [&](const ChunkSequencePack& pack) { return pack.tokensToCollect <= currentTokens; });
-    const ChunkSequencePack& pack = reached != chunkSequencesSorted.end() ? *reached : chunkSequencesSorted.back();
-    if (pack.sequences.empty()) return std::nullopt;
-    return Random::Pick(pack.sequences);
-}
-
-void ChunkSequences::SortChunkSequences() {
-    // Highest threshold first; packs of one threshold keep their order.
-    chunkSequencesSorted.clear();
-    for (const ChunkSequencePack& pack : chunkSequences) {
-        const auto lower = std::ranges::find_if(chunkSequencesSorted, [&](const ChunkSequencePack& placed) {
-            return placed.tokensToCollect < pack.tokensToCollect;
-        });
-        chunkSequencesSorted.insert(lower, pack);
-    }
 }
 
 }  // namespace TrommelGame

@@ -1,15 +1,11 @@
-/// An earlier water jet that throws its water, the obstacle that blocks it, dirt that herds together, and the
-/// small screens and tables that went with them.
+/// An earlier water jet of the trommel, which throws its water, and the obstacle that blocks it. No scene holds them.
 #pragma once
 
 #include "app/wiring/Dependency.h"
 #include "engine/Engine.h"
-#include "engine/animation/Curve.h"
 #include "engine/math/Color.h"
 
 class DependancyContainer;
-class Image;
-class PhysicsBody;
 
 namespace TrommelGame {
 
@@ -94,90 +90,6 @@ public:
 
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
-};
-
-/// Keeps the pieces tagged "Dirt" to a pace along the depth, and together as a loose group, some each frame.
-class DirtController : public Component {
-public:
-    static constexpr auto DirtTag = "Dirt";
-
-    float moveFactor = 1, speed = 5, tooFar = 10, distanceMin = 1, distanceMax = 3;
-    float strengthPos = 1, strengthNeg = 1, distanceMinThreshold = 1, distanceMaxThreshold = 1;
-    int updatePerFrame = 15;
-
-    int StartFrom() const { return startFrom; }
-    void UpdateOne(SceneObject& target);
-
-    void OnFrame() override;
-
-private:
-    int startFrom = 0;
-    std::vector<Ref<SceneObject>> actualDirtObjects;
-};
-
-class RyxTrommelDirtJumper : public Component {
-public:
-    float jumpForce = 10;
-    float jumpForcePeriod = 2;
-
-    void OnFrame() override;
-    void OnPhysicsStep() override;
-
-private:
-    Ref<PhysicsBody> curRigid;
-    float curTime = 0;
-    bool _started = false;
-};
-
-class RyxTrommelDirtLeftRightMover : public Component {
-public:
-    float sideForce = 200;
-    float sideForcePeriod = 2;
-
-    void OnStart() override;
-    void OnPhysicsStep() override;
-
-private:
-    Ref<PhysicsBody> curRigid;
-};
-
-/// Shows the menu, game or end screen of a prototype scene.
-class RyxRunDirtManager : public Component {
-public:
-    static inline ClassWide<Ref<RyxRunDirtManager>> This;
-    Ref<SceneObject> menuGroup, gameGroup, endGroup;
-
-    void OnGameOver();
-    void OnMenu() {}
-
-    void OnStart() override { *This = Ref<RyxRunDirtManager>(*this); }
-    void OnEnable() override;
-};
-
-/// Picks a wave sequence by the tokens collected.
-struct ChunkSequences {
-    struct ChunkSequencePack {
-        int tokensToCollect = 0;
-        std::vector<std::string> sequences;
-    };
-
-    std::vector<ChunkSequencePack> chunkSequences;
-    std::vector<ChunkSequencePack> chunkSequencesSorted;
-
-    /// Empty without packs; none for a pack without sequences.
-    std::optional<std::string> GetSequence(int currentTokens);
-    void SortChunkSequences();
-};
-
-/// A water gauge that nothing fills.
-class TrommelUIWaterBar : public Component {
-public:
-    Ref<SceneObject> waterBar, waterBarMask, waterBar2, waterBarMask2;
-    Ref<Image> mask1, mask2;
-    Curve curve1, curve2;
-    float speed1 = 10, speed2 = -10;
-
-    void UpdateWaterBar() {}
 };
 
 }  // namespace TrommelGame
