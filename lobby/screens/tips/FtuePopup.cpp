@@ -208,6 +208,7 @@ void FtuePopup::DependencyInitialize(IDependencyContainer& container, const Life
     receptacles["ticket"] = container.GetService<TicketsCountBehaviour>();
     receptacles["trainingTicket"] = container.GetService<TrainingTicketsCountBehaviour>();
     if (_movingPointsPrototype) _movingPointsPrototype->Object().SetActive(false);
+    if (_showHideAnim) _showHideAnim->SetBeginStateImmediately();
 }
 
 }  // namespace Ftue

@@ -7,6 +7,7 @@
 #include "lobby/screens/tips/FtuePopup.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 #include "ui/flights/MilestoneRewardMovingPoint.h"
+#include "ui/tweens/MBTweenAnimation.h"
 
 namespace {
 
@@ -89,8 +90,12 @@ TEST_F(Tips, TheWelcomesGiftWaitsAboveItForGotItAndThenItsPointerLeadsIntoTheFir
     const int spins = Wallet().Spin().Value(), tickets = Wallet().Ticket().Value();
     GoTo(PartTypes::Leaders);  // A page's tips come when it is shown.
     GoTo(PartTypes::Game);
-    ASSERT_TRUE(TipComes());
     const auto popup = FindComponent<Ftue::FtuePopup>();
+    const auto glowing = [&] {
+        return popup->_movingPointsPrototype->Object().Parent()->FindDescendant("Glow")->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(glowing()) << "before any gift";
+    ASSERT_TRUE(TipComes());
     // The gift is credited as it rises, and waits above the dialog.
     ASSERT_TRUE(StepUntil([&] { return Wallet().Spin().Value() == spins + 1; }, 5));
     StepSeconds(1.5);
@@ -99,6 +104,7 @@ TEST_F(Tips, TheWelcomesGiftWaitsAboveItForGotItAndThenItsPointerLeadsIntoTheFir
     Shot("tips-gift");
     Tap("TipOK");
     ASSERT_TRUE(StepUntil([&] { return popup->CanClose().Value() && !popup->IsVisible(); }, 5));
+    EXPECT_TRUE(StepUntil([&] { return !glowing(); }, 2)) << "the gift's glow stays";
     EXPECT_EQ(Wallet().Spin().Value(), spins + 1) << "credited once";
 
     // The welcome leads to a pointer over the first tile, and that to a word on tickets before the game starts.
