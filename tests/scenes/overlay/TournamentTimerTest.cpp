@@ -128,6 +128,7 @@ TEST_F(TournamentClockOnline, AChallengeRunCountsDownTheDaysRoundAndTheResultTak
     ASSERT_TRUE(StepUntilState("Active"));
     // The load and the countdown took some of the seconds; from ten on, the clock shakes.
     ASSERT_TRUE(StepUntil([] { return IsShown() && IsShaking(); }, 16));
+    StepSeconds(0.5);  // The HUD fades in.
     EXPECT_TRUE(Shows(Clock()->timeText->GetText()));
     Shot("tournament_clock_challenge");
     ASSERT_TRUE(StepUntil([] { return Clock()->timeText->GetText() == TextProvider::ConvertTime({}); }, 15));
