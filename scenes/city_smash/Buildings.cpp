@@ -261,9 +261,14 @@ void AddHedge(SceneObject& walls, Vec3 position) {
     ShowMesh(hedge, bush.Build());
 }
 
+/// A bumper board in hazard yellow, so that it stands out from the paving seen from above, with glowing chevrons on
+/// its faces.
 Model ArrowPanel() {
     Model panel;
-    panel.Box({ArrowLength, ArrowHeight, 0.26f}, Charcoal, 0.03f).On(0, 0, 0);
+    panel.Box({ArrowLength, ArrowHeight, 0.26f}, Charcoal, 0.03f).Top(Yellow).On(0, 0, 0);
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        panel.Box({0.12f, 0.02f, 0.28f}, Ink).Turn(0, 35, 0).On(-1 + 0.4f * static_cast<float>(stripe), ArrowHeight, 0);
+    }
     for (int chevron = 0; chevron < 3; ++chevron) {
         const float x = -0.7f + 0.7f * static_cast<float>(chevron);
         panel
@@ -273,7 +278,16 @@ Model ArrowPanel() {
             .At(x, ArrowHeight / 2, 0);
     }
     panel.Cylinder(0.14f, ArrowHeight + 0.1f, Silver, 8).On(0, 0, 0);
+    panel.Sphere(0.16f, Red, 8).At(0, ArrowHeight + 0.1f, 0);
     return panel;
+}
+
+/// The track painted round an arrow's pivot, which tells from afar that the board turns, and how far it reaches.
+Model SwingTrack() {
+    Model track;
+    track.Torus(ArrowLength / 2, 0.09f, Palette::Shade(Sand, 0.35f), 28, 4).Scale(1, 0.2f, 1).At(0, 0.01f, 0);
+    track.Disc(0.34f, Palette::Shade(Sand, 0.35f), 16).At(0, 0.012f, 0);
+    return track;
 }
 
 struct Arrow {
@@ -286,11 +300,13 @@ struct Arrow {
 Ref<SceneObject> Arrows(const std::string& name, const std::vector<Arrow>& arrows) {
     SceneObject& group = CreateTemplate(name);
     const auto panel = ArrowPanel().Build();
+    const auto track = SwingTrack().Build();
     for (const Arrow& arrow : arrows) {
         SceneObject& wall = group.AddChild("Arrow", arrow.position).SetLayer(Layer::Bouncer);
         wall.SetEulerAngles({0, arrow.startAngle, 0});
         AddBoxCollider(wall, {ArrowLength, ArrowHeight, 0.26f}, {0, ArrowHeight / 2, 0});
         ShowMesh(wall, panel);
+        ShowMesh(wall.AddChild("Track"), track);
         auto& turn = wall.AddComponent<ArrowsRotationController>();
         turn._randomizeStartingRotation = true;
         turn._continuousMovement = arrow.continuous;

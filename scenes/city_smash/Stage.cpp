@@ -34,6 +34,10 @@ Model Plaza() {
                 .On(-4 + 2.f * static_cast<float>(column), 0, -6.3f + 2.1f * static_cast<float>(row));
         }
     }
+    // The line of fire, dotted from the gap in front of the goose to the far wall.
+    for (float z = StageNear + 0.4f; z < StageFar - 0.4f; z += 0.6f) {
+        plaza.Disc(0.12f, White, 8).At(MuzzlePosition.x, 0.03f, z - StageMiddle);
+    }
     return plaza;
 }
 
