@@ -1,15 +1,23 @@
 #include "engine/ui/EventSystem.h"
 
+#include <ranges>
+
 #include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasContents.h"
 #include "engine/ui/EnabledComponents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIQueries.h"
 
 namespace {
+
+/// Apart from the mouse's and the Space key's.
+constexpr int BackKeyFinger = 2;
 
 template <class Handler>
 Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
@@ -49,6 +57,18 @@ void EventSystem::OnInput() {
         } else {
             Follow(touch);
         }
+    }
+    if (Input::KeyPressed(Key::Escape)) TouchBackKeyControl();
+}
+
+void EventSystem::TouchBackKeyControl() {
+    const std::vector<UIQueries::ReachableButton> controls = UIQueries::ReachableButtons();
+    for (const UIQueries::ReachableButton& control : std::views::reverse(controls)) {
+        if (!control.control->GetComponent<BackKey>()) continue;
+        // A tap like any other, in the frames to come.
+        Input::PressFinger(control.screenPoint, BackKeyFinger);
+        Input::ReleaseFinger(BackKeyFinger);
+        return;
     }
 }
 

@@ -24,6 +24,7 @@ public:
     /// The object that a press on `touched` goes to, or none.
     static Ref<SceneObject> PressTargetOf(Ref<SceneObject> touched);
 
+    /// Touches, and the back key, which touches the control marked with `BackKey`.
     void OnInput() override;
 
 private:
@@ -39,6 +40,7 @@ private:
     static void Drag(Finger& finger);
     static void Hover(Finger& finger);
     static void Release(const Finger& finger, bool mayClick);
+    static void TouchBackKeyControl();
 
     std::vector<Finger> _fingers;
     bool _enabled = true;

@@ -1,3 +1,4 @@
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -204,6 +205,28 @@ TEST_F(TouchTest, ReachableButtonsAreThoseThatATapReallyReaches) {
     for (const auto& button : UIQueries::ReachableButtons()) {
         EXPECT_THAT(Tap(button.screenPoint), ElementsAre(button.name));
     }
+}
+
+TEST_F(TouchTest, TheBackKeyTapsTheTopmostMarkedControlThatATouchWouldReach) {
+    const auto back = [this] {
+        Input::SetKey(Key::Escape, true);
+        Step();
+        Input::SetKey(Key::Escape, false);
+        Step(3);
+        return std::exchange(heard, {});
+    };
+    AddButton(root, "Unmarked", {0, -600});
+    EXPECT_THAT(back(), IsEmpty());
+
+    AddButton(root, "Pause", {0, 600}).Object().AddComponent<BackKey>();
+    EXPECT_THAT(back(), ElementsAre("Pause"));
+    Button& close = AddButton(root, "Close", {0, 200});
+    close.Object().AddComponent<BackKey>();
+    EXPECT_THAT(back(), ElementsAre("Close")) << "the one painted last";
+    close.interactable = false;
+    EXPECT_THAT(back(), ElementsAre("Pause"));
+    Add<Image>(root, "Cover", {1200, 1200}, {0, 600});
+    EXPECT_THAT(back(), IsEmpty()) << "a covered control is out of reach";
 }
 
 TEST_F(TouchTest, VisibleTextsLeaveOutWhatCannotBeSeen) {
