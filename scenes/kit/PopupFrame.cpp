@@ -1,5 +1,6 @@
 #include "scenes/kit/PopupFrame.h"
 
+#include "engine/ui/BackKey.h"
 #include "ui/tweens/ShowHide.h"
 
 namespace kit {
@@ -29,6 +30,7 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
     if (look.closeButton) {
         frame.close =
             IconButton(panel, "Close", "close", TopRight(Vec2(CloseSize), Vec2(-CloseSize / 3)), UIPalette::Red);
+        frame.close->Object().AddComponent<BackKey>();
     }
     return frame;
 }

@@ -7,6 +7,7 @@
 #include "app/wiring/SceneWiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/BackKey.h"
 #include "lobby/controllers/GamesLauncher.h"
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "lobby/screens/main/MainUIView.h"
@@ -81,6 +82,7 @@ SceneObject& AddPopupStack(SceneObject& canvas) {
     SceneObject& stack = Node(canvas, "PopupStack");
     Button& fade = TapArea(stack, "Fade");
     fade.onClick.AddListener(fade.Object().AddComponent<BackButton>(), &BackButton::OnClick);
+    fade.Object().AddComponent<BackKey>();
     auto& dimming = fade.Object().AddComponent<MBTweenColor>();
     dimming.startColor = UIPalette::Dim.WithAlpha(0);
     dimming.endColor = UIPalette::Dim;

@@ -1,5 +1,6 @@
 #include "scenes/overlay/OverlayHud.h"
 
+#include "engine/ui/BackKey.h"
 #include "minigames/framework/GUIAttemptsCounterControl.h"
 #include "scenes/kit/Kit.h"
 #include "ui/tweens/ShowHide.h"
@@ -41,6 +42,7 @@ OverlayHud AddOverlayHud(SceneObject& parent, const OverlayOptions& options) {
     hud.showHideAnimation = frame.animation;
     hud.pauseButton = IconButton(frame.body, "Pause", "pause", TopLeft(ButtonSize::Round, Vec2(Margin)));
     hud.pauseButton->onClick.AddListener(hud, &MinigameHUD::PauseMinigame);
+    hud.pauseButton->Object().AddComponent<BackKey>();
     AddAttempts(frame);
 
     Ref<Text> score;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Mask.h"
 #include "scenes/kit/Kit.h"
 #include "ui/tweens/ShowHide.h"
@@ -82,8 +83,10 @@ GamePausedPopup& AddPausePopup(SceneObject& parent) {
     AnimateInRealTime(goose, Clip("Wait", 2.4f).Loop().Swing("", {0, 0, 5}));
 
     SceneObject& buttons = Column(frame.body, "Buttons", BottomBand(380), 30).Object();
-    TextButton(buttons, "Continue", Term("Overlay_Continue"), Center(ButtonSize::Large), UIPalette::Green, "play")
-        .onClick.AddListener(popup, &GamePausedPopup::OnContinuePressed);
+    Button& resume =
+        TextButton(buttons, "Continue", Term("Overlay_Continue"), Center(ButtonSize::Large), UIPalette::Green, "play");
+    resume.onClick.AddListener(popup, &GamePausedPopup::OnContinuePressed);
+    resume.Object().AddComponent<BackKey>();
     TextButton(buttons, "Quit", Term("Button_Quit"), Center(ButtonSize::Medium), UIPalette::Red)
         .onClick.AddListener(popup, &GamePausedPopup::OnQuitPressed);
     // The popup waits, unseen, before it appears. Until then its buttons are too small to be hit by a stray tap.
