@@ -33,7 +33,14 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
     CLI::App parser(driver ? "The game on a virtual clock: reads one command a line and answers each in JSON."
                            : "Zavrik: a goose runner and seven more minigames.",
                     driver ? "zavrik-drive" : "zavrik");
-    parser.set_version_flag("--version", std::string("zavrik ") + Application::Version());
+    // Printed here, since the parser's own version flag leaves the line open.
+    parser.add_flag_callback(
+        "--version",
+        [] {
+            fmt::print("zavrik {}\n", Application::Version());
+            throw CLI::Success();
+        },
+        "Display program version information and exit");
     const auto* sceneGiven =
         parser.add_option("--scene", scene, fmt::format("The home scene: {}", fmt::join(HomeSceneNames(), ", ")))
             ->type_name("NAME");

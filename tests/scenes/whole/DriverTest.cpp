@@ -33,6 +33,18 @@ TEST_F(Program, ABadOptionOrFileGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(Program, HelpAndVersionPrintWholeLinesAndStatusZero) {
+    for (const char* option : {"--help", "--version"}) {
+        const char* argv[] = {"zavrik", option};
+        testing::internal::CaptureStdout();
+        const auto parsed = Options::Parse(Options::Program::Game, 2, argv);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_THAT(parsed, testing::VariantWith<int>(0)) << option;
+        EXPECT_THAT(printed, testing::HasSubstr("zavrik ")) << option;
+        EXPECT_THAT(printed, testing::EndsWith("\n")) << option;
+    }
+}
+
 TEST_F(Program, TheDriverAnswersEveryLineAndAFailedCommandChangesNothing) {
     Launch(Settings());
     for (const char* line : {"", "dance", "step", "step -1", "step 1 2", "press 2 0", "move x y", "tap Nothing",
