@@ -128,18 +128,25 @@ Bitmap& Texture::EditRows(int top, int count) {
     return _bitmap;
 }
 
-void Texture::Paste(int left, int top, Bitmap picture) {
-    if (left < 0 || top < 0 || left + picture.width > _width || top + picture.height > _height) {
+void Texture::Paste(int left, int top, Bitmap picture, int layer) {
+    if (left < 0 || top < 0 || left + picture.width > _width || top + picture.height > _height || layer < 0 ||
+        layer >= _layers) {
         throw std::out_of_range("The picture does not fit the texture");
     }
     if (_sheet) {
         ++_version;
-        _patches.push_back({left, top, std::move(picture)});
+        _patches.push_back({left, top, std::move(picture), layer});
         return;
     }
     Bitmap& pixels = EditRows(top, picture.height);
     for (int y = 0; y < picture.height; ++y)
         std::ranges::copy_n(&picture.At(0, y), picture.width, &pixels.At(left, top + y));
+}
+
+int Texture::AddLayer() {
+    if (!_sheet) throw std::logic_error("Only a sheet has layers");
+    ++_version;
+    return _layers++;
 }
 
 void Texture::SetPixels(Bitmap bitmap) {

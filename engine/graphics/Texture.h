@@ -19,6 +19,7 @@ public:
         int left = 0;  ///< Columns from the left.
         int top = 0;   ///< Rows from the top.
         Bitmap pixels;
+        int layer = 0;
     };
 
     std::string name;
@@ -40,6 +41,7 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes, std::size_t pixelCap = Bitmap::DefaultPixelCap);
     /// A transparent texture that keeps no pixels of its own, so that a large sheet that grows is not held twice: each
     /// picture pasted into it waits only until the one device that shows it has copied it. Its Pixels() are empty.
+    /// It grows by layers of its size, all of which one batch can show: each vertex names its layer.
     static std::shared_ptr<Texture> Sheet(int width, int height);
     /// A white dot that fades towards its rim, for shadows, glows and smoke.
     static std::shared_ptr<Texture> SoftDot();
@@ -53,10 +55,14 @@ public:
     /// Like EditPixels, with a promise to change only these rows, so that a device need not copy the others.
     Bitmap& EditRows(int top, int count);
     void SetPixels(Bitmap bitmap);
-    /// Copies a picture in with its top left corner at this column and row. It must fit.
-    void Paste(int left, int top, Bitmap picture);
+    /// Copies a picture in with its top left corner at this column and row of a layer. It must fit.
+    void Paste(int left, int top, Bitmap picture, int layer = 0);
 
     bool IsSheet() const { return _sheet; }
+    /// A sheet's layers; 1 for any other texture.
+    int Layers() const { return _layers; }
+    /// Adds a transparent layer to a sheet and returns its number.
+    int AddLayer();
     /// For the device: the pictures pasted into a sheet since it last asked, oldest first.
     std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
@@ -73,5 +79,6 @@ private:
     std::uint64_t _version = 1;
     std::vector<std::uint64_t> _rowVersions;
     bool _sheet = false;
+    int _layers = 1;
     std::vector<Patch> _patches;
 };

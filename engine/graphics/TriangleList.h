@@ -17,6 +17,7 @@ struct Vertex {
     Color32 color;
     std::uint8_t edge = 0;      ///< In a distance field: the alpha at which the shape ends; 0 for a picture.
     std::uint8_t softness = 0;  ///< In a distance field: how far to each side of the edge it is blurred.
+    std::uint8_t layer = 0;     ///< Of a sheet texture.
 };
 
 enum class Blend { Opaque, Alpha, Additive };

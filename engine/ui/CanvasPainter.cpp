@@ -108,18 +108,20 @@ bool CanvasPainter::PlaceInWorld(const UIMesh& mesh, const Mat4& toWorld) {
 void CanvasPainter::Emit(const UIMesh& mesh, const std::shared_ptr<Texture>& mainTexture) {
     const auto first = static_cast<std::uint32_t>(_out.Vertices().size());
     for (const UIVertex& vertex : mesh.vertices) {
-        const bool plain = vertex.page == UIVertex::NoPage && !mainTexture;
-        _out.AddVertex(
-            {vertex.position, plain ? PictureAtlas::WhiteUv : vertex.uv, vertex.color, vertex.edge, vertex.softness});
+        const bool onPage = vertex.page != UIVertex::NoPage;
+        _out.AddVertex({.position = vertex.position,
+                        .uv = onPage || mainTexture ? vertex.uv : PictureAtlas::WhiteUv,
+                        .color = vertex.color,
+                        .edge = vertex.edge,
+                        .softness = vertex.softness,
+                        .layer = static_cast<std::uint8_t>(onPage ? vertex.page : 0)});
     }
 
-    std::optional<int> usedPage;
+    std::optional<bool> usedMain;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const int page = mesh.vertices.at(mesh.indices[i]).page;
-        if (std::exchange(usedPage, page) != page) {
-            if (page != UIVertex::NoPage) _page = page;
-            UseTexture(page == UIVertex::NoPage && mainTexture ? mainTexture : PictureAtlas::Current().Page(_page));
-        }
+        const bool onMain = mesh.vertices.at(mesh.indices[i]).page == UIVertex::NoPage && mainTexture;
+        if (std::exchange(usedMain, onMain) != onMain)
+            UseTexture(onMain ? mainTexture : PictureAtlas::Current().Pages());
         _out.AddTriangle(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
     }
 }

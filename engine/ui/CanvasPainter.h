@@ -36,7 +36,6 @@ private:
     std::vector<std::vector<ClipPlane>> _maskPlanes;  ///< Each with those of the masks around it.
     UIMesh _placed;
     UIMesh _clipped;
-    int _page = 0;
 };
 
 }  // namespace detail

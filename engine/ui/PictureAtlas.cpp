@@ -37,7 +37,7 @@ AtlasRegion PictureAtlas::Add(const Bitmap& picture) {
         for (int x = 0; x < padded.width; ++x)
             padded.At(x, y) = picture.At(std::clamp(x - Gutter, 0, picture.width - 1), row);
     }
-    _pages[shelf.page]->Paste(left - Gutter, top - Gutter, std::move(padded));
+    _pages->Paste(left - Gutter, top - Gutter, std::move(padded), shelf.page);
     return {
         .page = static_cast<std::int16_t>(shelf.page),
         .uvMin = Vec2(left, PageSize - top - picture.height) / float{PageSize},
@@ -52,9 +52,9 @@ const PictureAtlas::PackedGlyph& PictureAtlas::GlyphOf(const Glyph& glyph) {
     return _glyphs[&glyph] = {Add(field.bitmap), field.min, field.max};
 }
 
-const std::shared_ptr<Texture>& PictureAtlas::Page(int index) {
-    if (_pages.empty()) AddPage();
-    return _pages.at(index);
+const std::shared_ptr<Texture>& PictureAtlas::Pages() {
+    if (!_pages) AddPage();
+    return _pages;
 }
 
 PictureAtlas::Shelf& PictureAtlas::ShelfFor(int width, int height) {
@@ -72,9 +72,15 @@ PictureAtlas::Shelf& PictureAtlas::ShelfFor(int width, int height) {
 }
 
 void PictureAtlas::AddPage() {
-    auto page = Texture::Sheet(PageSize, PageSize);
-    page->mipmaps = false;
-    page->Paste(0, 0, Bitmap(WhiteSpotSize, WhiteSpotSize, Color32()));
-    _pages.push_back(std::move(page));
+    int page = 0;
+    if (!_pages) {
+        _pages = Texture::Sheet(PageSize, PageSize);
+        _pages->mipmaps = false;
+    } else if (_pages->Layers() < MaxPages) {
+        page = _pages->AddLayer();
+    } else {
+        throw std::length_error("The picture atlas is full");
+    }
+    _pages->Paste(0, 0, Bitmap(WhiteSpotSize, WhiteSpotSize, Color32()), page);
     _filledRows.push_back(WhiteSpotSize);
 }

@@ -18,11 +18,13 @@ struct AtlasRegion {
     Vec2 uvMax;
 };
 
-/// The sheets that all sprites and glyphs are packed into as they are first drawn, so that a canvas is one batch.
+/// The sheet that all sprites and glyphs are packed into as they are first drawn, so that a canvas is one batch. Each
+/// page is a layer of it.
 class PictureAtlas {
 public:
     static constexpr int PageSize = 1280;
     static constexpr int LargestPicture = 1024;
+    static constexpr int MaxPages = 256;  ///< A vertex names its page in a byte.
     /// A white spot that every page has, for triangles without a picture.
     static constexpr Vec2 WhiteUv{2.0f / PageSize, 1 - 2.0f / PageSize};
 
@@ -37,7 +39,8 @@ public:
     /// Neither side may be longer than LargestPicture.
     AtlasRegion Add(const Bitmap& picture);
     const PackedGlyph& GlyphOf(const Glyph& glyph);
-    const std::shared_ptr<Texture>& Page(int index);
+    /// The sheet with a layer for each page.
+    const std::shared_ptr<Texture>& Pages();
 
 private:
     struct Shelf {
@@ -50,7 +53,7 @@ private:
     Shelf& ShelfFor(int width, int height);
     void AddPage();
 
-    std::vector<std::shared_ptr<Texture>> _pages;
+    std::shared_ptr<Texture> _pages;
     std::vector<Shelf> _shelves;
     std::vector<int> _filledRows;  ///< Of each page, from the top.
     std::unordered_map<const Glyph*, PackedGlyph> _glyphs;

@@ -6,9 +6,9 @@ namespace {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = true) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE && fraction, sizeof(Vertex), Offset(offset));
 }
 
 void Clear(const RenderPass& pass, int& depthMask) {
@@ -49,6 +49,7 @@ GlPainter::GlPainter() {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, edge));
+    DescribeAttribute(4, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, layer), false);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 }

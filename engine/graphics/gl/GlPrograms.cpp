@@ -4,17 +4,19 @@
 
 #include <stdexcept>
 
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/TriangleList.h"
 
 namespace {
 
-enum Feature : unsigned { Textured = 1, Foggy = 2, Glyphs = 4, Holed = 8 };
+enum Feature : unsigned { Textured = 1, Foggy = 2, Glyphs = 4, Holed = 8, Layered = 16 };
 
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in vec2 vertexEdge;
+layout(location = 4) in float vertexLayer;
 uniform mat4 toClip;
 uniform vec4 fogPlane;
 out vec4 color;
@@ -26,6 +28,9 @@ out float fog;
 #endif
 #if GLYPHS
 flat out vec2 edge;
+#endif
+#if LAYERED
+flat out float layer;
 #endif
 
 void main() {
@@ -40,12 +45,22 @@ void main() {
 #if GLYPHS
     edge = vertexEdge;
 #endif
+#if LAYERED
+    layer = vertexLayer;
+#endif
 })";
 
 // Textures and the result have premultiplied alpha, which keeps dark fringes off filtered edges.
 constexpr const char* FragmentShader = R"(
 precision highp float;
+#if LAYERED
+uniform highp sampler2DArray picture;
+flat in float layer;
+#define SAMPLE(uv) texture(picture, vec3(uv, layer))
+#else
 uniform highp sampler2D picture;
+#define SAMPLE(uv) texture(picture, uv)
+#endif
 uniform vec3 fogColor;
 uniform vec3 hole;  // Centre and radius.
 in vec4 color;
@@ -63,11 +78,11 @@ out vec4 result;
 void main() {
     result = vec4(color.rgb, 1.0);
 #if GLYPHS
-    vec4 texel = texture(picture, uv);
+    vec4 texel = SAMPLE(uv);
     float blur = max(0.6 * fwidth(texel.a), 0.002) + edge.y;
     result *= edge.x > 0.0 ? vec4(smoothstep(edge.x - blur, edge.x + blur, texel.a)) : texel;
 #elif TEXTURED
-    result *= texture(picture, uv);
+    result *= SAMPLE(uv);
 #endif
     result *= color.a;
 #if FOGGY
@@ -79,9 +94,10 @@ void main() {
 })";
 
 void AttachShader(GLuint program, GLenum stage, unsigned features, const char* body) {
-    const std::string source =
-        fmt::format("#version 300 es\n#define TEXTURED {}\n#define FOGGY {}\n#define GLYPHS {}\n#define HOLED {}\n{}",
-                    features & Textured, features & Foggy, features & Glyphs, features & Holed, body);
+    const std::string source = fmt::format(
+        "#version 300 es\n#define TEXTURED {}\n#define FOGGY {}\n#define GLYPHS {}\n#define HOLED {}\n"
+        "#define LAYERED {}\n{}",
+        features & Textured, features & Foggy, features & Glyphs, features & Holed, features & Layered, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -115,6 +131,7 @@ GlPrograms::Program Link(unsigned features) {
 const GlPrograms::Program& GlPrograms::For(const DrawStyle& style) {
     unsigned features = 0;
     if (style.texture) features |= Textured;
+    if (style.texture && style.texture->IsSheet()) features |= Layered;
     if (style.texture && style.distanceField) features |= Glyphs;
     if (style.fog) features |= Foggy;
     if (style.hole) features |= Holed;

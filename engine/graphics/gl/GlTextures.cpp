@@ -21,12 +21,12 @@ std::vector<Color32> DevicePixels(const Bitmap& bitmap, int top, int end) {
 // In strips, so that a large texture is never in memory a third time.
 constexpr int StripRows = 64;
 
-void SetSampling(const Texture& texture) {
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+void SetSampling(GLenum target, const Texture& texture) {
+    if (texture.mipmaps) glGenerateMipmap(target);
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Upload(const Texture& texture, std::uint64_t sinceVersion) {
@@ -43,39 +43,68 @@ void Upload(const Texture& texture, std::uint64_t sinceVersion) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - stripEnd, bitmap.width, stripEnd - top, GL_RGBA,
                         GL_UNSIGNED_BYTE, DevicePixels(bitmap, top, stripEnd).data());
     }
-    SetSampling(texture);
+    SetSampling(GL_TEXTURE_2D, texture);
 }
 
-/// A sheet starts transparent, and then only what was pasted into it is copied.
-void UploadPatches(Texture& sheet, bool fresh) {
+/// Copies the first `count` layers of one sheet into the bound one, on the device.
+void CopyLayers(GLuint from, int count, int width, int height) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    for (int layer = 0; layer < count; ++layer) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, 0, layer);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, width, height);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+/// A sheet's layers start transparent, and then only what was pasted into them is copied. The device keeps no pixels
+/// of the sheet elsewhere, so a sheet that has grown takes its old layers over from its last copy.
+void UploadPatches(Texture& sheet, GlTextures::Copy& copy) {
     const int width = sheet.Width(), height = sheet.Height();
-    if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (copy.layers != sheet.Layers()) {
+        GLuint grown = 0;
+        glGenTextures(1, &grown);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, sheet.Layers(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         const std::vector<Color32> clear(static_cast<std::size_t>(width) * StripRows, Color32(0, 0, 0, 0));
-        for (int top = 0; top < height; top += StripRows) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(StripRows, height - top), GL_RGBA,
-                            GL_UNSIGNED_BYTE, clear.data());
+        for (int layer = copy.layers; layer < sheet.Layers(); ++layer) {
+            for (int top = 0; top < height; top += StripRows) {
+                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, top, layer, width, std::min(StripRows, height - top), 1,
+                                GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+            }
         }
+        if (copy.id != 0) {
+            CopyLayers(copy.id, copy.layers, width, height);
+            glDeleteTextures(1, &copy.id);
+        }
+        copy.id = grown;
+        copy.layers = sheet.Layers();
     }
     for (const Texture::Patch& patch : sheet.TakePatches()) {
         const Bitmap& pixels = patch.pixels;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, height - patch.top - pixels.height, pixels.width, pixels.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, DevicePixels(pixels, 0, pixels.height).data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, patch.left, height - patch.top - pixels.height, patch.layer,
+                        pixels.width, pixels.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        DevicePixels(pixels, 0, pixels.height).data());
     }
-    SetSampling(sheet);
+    SetSampling(GL_TEXTURE_2D_ARRAY, sheet);
 }
 
 }  // namespace
 
 void GlTextures::Bind(const std::shared_ptr<Texture>& texture) {
     Copy& copy = _copies[texture];
-    if (copy.id == 0) glGenTextures(1, &copy.id);
-    glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (copy.version == texture->Version()) return;
     if (texture->IsSheet()) {
-        UploadPatches(*texture, copy.version == 0);
+        if (copy.id != 0) glBindTexture(GL_TEXTURE_2D_ARRAY, copy.id);
+        if (copy.version != texture->Version()) UploadPatches(*texture, copy);
     } else {
-        Upload(*texture, copy.version);
+        if (copy.id == 0) glGenTextures(1, &copy.id);
+        glBindTexture(GL_TEXTURE_2D, copy.id);
+        if (copy.version != texture->Version()) Upload(*texture, copy.version);
     }
     copy.version = texture->Version();
 }

@@ -9,16 +9,18 @@
 class Texture;
 
 /// The device's copies of textures: made at first use, refreshed after a change, dropped when the texture is gone.
+/// A sheet becomes an array texture with a layer for each of its own.
 class GlTextures {
 public:
+    struct Copy {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        int layers = 0;
+    };
+
     void Bind(const std::shared_ptr<Texture>& texture);
     void DropUnused();
 
 private:
-    struct Copy {
-        GLuint id = 0;
-        std::uint64_t version = 0;
-    };
-
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
 };

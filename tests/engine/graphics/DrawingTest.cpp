@@ -28,10 +28,15 @@ MATCHER_P(IsAbout, color, "") {
 /// Covers the screen with one style.
 struct Curtain : Drawable {
     DrawStyle style;
+    Color color = Green;
+    std::uint8_t layer = 0;
 
     bool IsOverlay() const override { return true; }
     void Submit(DrawQueue& queue) override {
-        const auto corner = [](Vec2 uv) { return Vertex{Vec3(uv * Screen::Size(), 0), uv, Green, 128}; };
+        const auto corner = [&](Vec2 uv) {
+            return Vertex{
+                .position = Vec3(uv * Screen::Size(), 0), .uv = uv, .color = color, .edge = 128, .layer = layer};
+        };
         TriangleList& list = queue.Add({});
         list.SetStyle(style);
         list.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
@@ -142,6 +147,20 @@ TEST_F(DrawingTest, ASheetShowsWhatWasPastedIntoItAndNothingElse) {
     EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Color::Black));
     EXPECT_TRUE(sprite.texture->Pixels().pixels.empty());
     EXPECT_ANY_THROW(sprite.texture->Paste(1, 0, Bitmap(2, 1, Red)));
+
+    // It grows by a layer and keeps what the first one showed; each vertex names the layer that it shows.
+    EXPECT_ANY_THROW(sprite.texture->Paste(0, 0, Bitmap(1, 1, Blue), 1));
+    EXPECT_EQ(sprite.texture->AddLayer(), 1);
+    sprite.texture->Paste(0, 0, Bitmap(1, 2, Green), 1);
+    EXPECT_THAT(Seen({-0.8f, 0.8f, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({0.8f, -0.8f, 0}), IsAbout(Blue));
+    Curtain& curtain = CreateObject("Curtain").AddComponent<Curtain>();
+    curtain.style = {.texture = sprite.texture};
+    curtain.color = Color::White;
+    curtain.layer = 1;
+    EXPECT_THAT(Pixel({100, 900}), IsAbout(Green));
+    curtain.layer = 0;
+    EXPECT_THAT(Pixel({500, 900}), IsAbout(Red));
 }
 
 TEST_F(DrawingTest, ATextureScrollsAndTilesByItsMaterialAndTheRenderersValues) {

@@ -170,23 +170,23 @@ TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
     ASSERT_GT(regions.back().page, 0);
 
     // The pages keep no pixels, so put together what they hand to the device, and count any pixel pasted twice.
-    std::vector<Bitmap> pages;
+    ASSERT_EQ(atlas.Pages()->Layers(), regions.back().page + 1);
+    std::vector<Bitmap> pages(atlas.Pages()->Layers(),
+                              Bitmap(PictureAtlas::PageSize, PictureAtlas::PageSize, Color32(0, 0, 0, 0)));
+    std::vector<std::vector<bool>> pasted(pages.size(), std::vector<bool>(pages[0].pixels.size()));
     int overlaps = 0;
-    for (int index = 0; index <= regions.back().page; ++index) {
-        Bitmap& page = pages.emplace_back(PictureAtlas::PageSize, PictureAtlas::PageSize, Color32(0, 0, 0, 0));
-        std::vector<bool> pasted(page.pixels.size());
-        for (const Texture::Patch& patch : atlas.Page(index)->TakePatches()) {
-            for (int y = 0; y < patch.pixels.height; ++y) {
-                for (int x = 0; x < patch.pixels.width; ++x) {
-                    auto once = pasted[(patch.top + y) * page.width + patch.left + x];
-                    overlaps += once;
-                    once = true;
-                    page.At(patch.left + x, patch.top + y) = patch.pixels.At(x, y);
-                }
+    for (const Texture::Patch& patch : atlas.Pages()->TakePatches()) {
+        Bitmap& page = pages.at(patch.layer);
+        for (int y = 0; y < patch.pixels.height; ++y) {
+            for (int x = 0; x < patch.pixels.width; ++x) {
+                auto once = pasted[patch.layer][(patch.top + y) * page.width + patch.left + x];
+                overlaps += once;
+                once = true;
+                page.At(patch.left + x, patch.top + y) = patch.pixels.At(x, y);
             }
         }
-        EXPECT_TRUE(atlas.Page(index)->TakePatches().empty());
     }
+    EXPECT_TRUE(atlas.Pages()->TakePatches().empty());
     EXPECT_EQ(overlaps, 0);
     for (std::uint8_t i = 0; i < regions.size(); ++i) {
         for (const Vec2& uv : {regions[i].uvMin, regions[i].uvMax}) {
