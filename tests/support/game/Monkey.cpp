@@ -20,6 +20,13 @@ constexpr std::string_view WaysIn[] = {"Continue", "Play", "Buy", "BuyOffer", "W
 /// Every run ends and every screen of it is left before long, even with no skill at all.
 constexpr double LongestWithoutProgress = 300;
 
+/// What the screen shows, without the events and sounds of the whole soak.
+std::string Where(Driver& driver) {
+    Json report = driver.Report();
+    for (const char* field : {"events", "sounds", "stored"}) report.erase(field);
+    return ToJsonText(report);
+}
+
 std::optional<std::tuple<std::string, int, int>> Progress() {
     const auto status = RunStatus::Now();
     if (!status) return std::nullopt;
@@ -44,10 +51,9 @@ void Monkey::PlayFor(double seconds) {
         }
         DoSomething();
         if (!UIQueries::ReachableButtons().empty()) lastButton = Time::RealNow();
-        ASSERT_LT(Time::RealNow() - lastButton, LongestWithoutButtons) << "stuck: " << ToJsonText(_driver.Report());
+        ASSERT_LT(Time::RealNow() - lastButton, LongestWithoutButtons) << "stuck: " << Where(_driver);
         if (const auto now = Progress(); !now || std::exchange(progress, now) != now) lastProgress = Time::RealNow();
-        ASSERT_LT(Time::RealNow() - lastProgress, LongestWithoutProgress)
-            << "no way on: " << ToJsonText(_driver.Report());
+        ASSERT_LT(Time::RealNow() - lastProgress, LongestWithoutProgress) << "no way on: " << Where(_driver);
     }
     _driver.finger.Release();
     _driver.Step(2);
@@ -84,13 +90,16 @@ void Monkey::ExpectWayOut() {
     homeLoaded = false;  // The subscription replays the present scene.
     const double giveUp = Time::RealNow() + LongestWayOut;
     while (!AtHome(homeLoaded) && !_driver.QuitRequested()) {
-        ASSERT_LT(Time::RealNow(), giveUp) << "no way out: " << ToJsonText(_driver.Report());
+        ASSERT_LT(Time::RealNow(), giveUp) << "no way out: " << Where(_driver);
         if (Between(1, 3) == 1) _driver.PressKey(Key::Escape);
         std::vector<std::string> buttons;
         for (const auto& button : UIQueries::ReachableButtons()) buttons.push_back(button.name);
         const auto out =
             std::ranges::find_if(WaysOut, [&](auto name) { return std::ranges::count(buttons, name) > 0; });
-        std::erase_if(buttons, [](const std::string& name) { return std::ranges::count(WaysIn, name) > 0; });
+        // A way in only when there is nothing else, as from the rules of a game begun in the lobby.
+        std::vector<std::string> others = buttons;
+        std::erase_if(others, [](const std::string& name) { return std::ranges::count(WaysIn, name) > 0; });
+        if (!others.empty()) buttons = others;
         if (out != std::end(WaysOut) && Between(1, 4) > 1) {
             _driver.finger.TapButton(std::string(*out));
         } else if (!buttons.empty()) {
