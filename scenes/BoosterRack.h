@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 
 struct BoosterRack {
     SceneObject& parent;

@@ -10,8 +10,8 @@
 #include "engine/reactive/ObservableDictionary.h"
 #include "engine/reactive/ObservableList.h"
 #include "minigames/framework/IMinigameManager.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 #include "minigames/framework/MinigameScoreData.h"
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
 
 class Camera;
 class DependancyContainer;

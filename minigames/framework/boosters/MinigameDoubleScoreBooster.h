@@ -1,7 +1,7 @@
 /// A booster that multiplies every scored amount from its trigger to its cooldown.
 #pragma once
 
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 
 class MinigameDoubleScoreBooster : public MinigameBoosterActor {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 
 class MinigameTimeSlowBooster : public MinigameBoosterActor {
 public:

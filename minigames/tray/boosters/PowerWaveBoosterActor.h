@@ -1,7 +1,7 @@
 /// A wave on each line runs ahead of the player and breaks what it meets. At the end they run on and away.
 #pragma once
 
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 
 namespace TrayGame {
 

@@ -1,7 +1,7 @@
 /// The trommel's boosters: double score, a second jet, a force wave through the drum, and slow time with hard water.
 #pragma once
 
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 #include "minigames/framework/boosters/MinigameTimeSlowBooster.h"
 #include "minigames/trommel/TrommelKinds.h"
 

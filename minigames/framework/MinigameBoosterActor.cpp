@@ -1,4 +1,4 @@
-#include "minigames/framework/boosters/MinigameBoosterActor.h"
+#include "minigames/framework/MinigameBoosterActor.h"
 
 #include <cmath>
 

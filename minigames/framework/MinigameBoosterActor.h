@@ -8,8 +8,8 @@
 #include "app/wiring/Dependency.h"
 #include "engine/reactive/Property.h"
 #include "engine/reactive/Subject.h"
+#include "minigames/framework/BoosterTiming.h"
 #include "minigames/framework/MinigameStates.h"
-#include "minigames/framework/boosters/BoosterTiming.h"
 
 namespace Audio {
 class SoundManager;
