@@ -143,8 +143,8 @@ TEST_F(Leaders, AThousandRowsScrollOnAFewPooledRowsWithThePlayersRowInView) {
     StepSeconds(1);
     EXPECT_NEAR(OwnRowDepth(), Visible() / 2 + half, 2);  // Its place comes into view again.
 
-    // Scrolled through the whole list, only the rows in view have objects, and the triangles keep to the frame's
-    // budget.
+    // Scrolled through the whole list, only the rows in view have objects, and the draw calls and triangles keep to
+    // the frame's budget.
     Graphics& graphics = World::Use<Graphics>();
     const int pooledMost = static_cast<int>(Visible() / own->itemHeight) + 4;
     int most = 0, frames = 0;
@@ -163,6 +163,7 @@ TEST_F(Leaders, AThousandRowsScrollOnAFewPooledRowsWithThePlayersRowInView) {
         heaviest.triangles = std::max(heaviest.triangles, graphics.Statistics().triangles);
     }
     EXPECT_LE(most, pooledMost);
+    EXPECT_LE(heaviest.drawCalls, 150);
     EXPECT_LE(heaviest.triangles, 25000);
     EXPECT_LT(scrolling.count() / frames, 1.0);
     std::printf(
