@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/wiring/Dependency.h"
-#include "engine/time/DateTime.h"
 #include "minigames/framework/IMinigameManager.h"
 #include "ui/popups/GUIPopup.h"
 

@@ -1,7 +1,7 @@
 /// Presents the real prize of a challenge period: the period's decorated prize scene, the prize in words, and a panel
 /// that slides in once the scene is under way. Each opening is a new popup, which destroys itself when it has hidden.
 ///
-///     auto& popup = Instantiate(*prizeTemplate, popupLayer).GetComponent<RealGoldPopup>();
+///     const auto popup = Instantiate(*prizeTemplate, popupLayer).GetComponent<RealGoldPopup>();
 ///     popup->ShowPopup("weekly", [](RealGoldPopup&) { /* closed */ });
 #pragma once
 
@@ -10,10 +10,6 @@
 #include "ui/popups/GUIPopup.h"
 
 class Text;
-
-namespace RealGold {
-class RealGoldEnvironment;
-}
 
 class RealGoldPopup : public GUIPopup {
 public:
