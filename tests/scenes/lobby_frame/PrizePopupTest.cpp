@@ -1,5 +1,6 @@
 // The popup of a challenge period's real prize, over the lobby, by touch.
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/competition/challenges/ChallengeInfoBar.h"
 #include "lobby/competition/prizes/RealGoldEnvironment.h"
@@ -71,6 +72,13 @@ TEST_F(PrizePopup, EachPeriodShowsItsOwnPrizeAndThePanelSlidesInOnceItHasArrived
         EXPECT_TRUE(Shows(c.text));
         EXPECT_TRUE(Shows("Play for real gold"));
         Shot(std::string("prize_") + c.type);
+        // Over the whole lobby, within the frame's budget.
+        Graphics& graphics = World::Use<Graphics>();
+        graphics.Compose();
+        EXPECT_LE(graphics.Statistics().drawCalls, 150);
+        EXPECT_LE(graphics.Statistics().triangles, 25000);
+        std::printf("%s prize over the lobby: %d draw calls, %d triangles\n", c.type, graphics.Statistics().drawCalls,
+                    graphics.Statistics().triangles);
 
         const Ref<SceneObject> environment = popup->EnvironmentInstance();
         Tap("RealGoldOK");
