@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
+#include "engine/ui/BackKey.h"
 #include "lobby/competition/prizes/RealGoldEnvironment.h"
 #include "lobby/competition/prizes/RealGoldPopup.h"
 #include "scenes/kit/Kit.h"
@@ -98,8 +99,9 @@ SceneObject& PrizePopupTemplate() {
     Label(panel, "Terms", Term("RealGold_Terms"), Style::Caption.Sized(40), TopBand(120, 260, 70));
     WithClick(TextButton(panel, "RealGoldOK", Term("Button_OK"), Bottom(ButtonSize::Medium, {0, 60})))
         .onClick.AddListener(popup, &RealGoldPopup::OnCloseClick);
-    WithClick(IconButton(frame.content, "Close", "close", TopRight(ButtonSize::Round, {40, 60}), UIPalette::Red))
-        .onClick.AddListener(popup, &RealGoldPopup::OnCloseClick);
+    Button& close = IconButton(frame.content, "Close", "close", TopRight(ButtonSize::Round, {40, 60}), UIPalette::Red);
+    WithClick(close).onClick.AddListener(popup, &RealGoldPopup::OnCloseClick);
+    close.Object().AddComponent<BackKey>();
     return object;
 }
 

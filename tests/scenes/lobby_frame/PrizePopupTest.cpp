@@ -101,11 +101,16 @@ TEST_F(PrizePopup, AnUnknownPeriodShowsNoPrizeAndSaysSoInTheLog) {
 }
 
 TEST_F(PrizePopup, EveryWayOutClosesItOnceAndTheNextOpeningIsANewPopup) {
-    for (const char* button : {"Close", "PrizeBackdrop", "RealGoldOK"}) {
+    for (const std::string button : {"Close", "PrizeBackdrop", "RealGoldOK", "the back key"}) {
         SCOPED_TRACE(button);
         const Ref<RealGoldPopup> popup = Open("weekly");
         StepSeconds(1);
-        Tap(button);
+        if (button == "the back key") {
+            driver->PressKey(Key::Escape);
+            Step();
+        } else {
+            Tap(button);
+        }
         popup->OnCloseClick();  // A second touch while it hides.
         ASSERT_TRUE(StepUntil([&] { return !popup; }, 2));
         EXPECT_EQ(closed, 1);
