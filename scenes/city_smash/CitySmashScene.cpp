@@ -12,6 +12,7 @@
 #include "minigames/city_smash/CitySmashHUD.h"
 #include "minigames/city_smash/CitySmashLayers.h"
 #include "minigames/city_smash/CitySmashScoreLabel.h"
+#include "minigames/city_smash/ClearedBanner.h"
 #include "minigames/city_smash/ForestController.h"
 #include "minigames/city_smash/GameManager.h"
 #include "minigames/city_smash/LevelManager.h"
@@ -20,6 +21,7 @@
 #include "scenes/city_smash/CityArt.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlay/Overlay.h"
+#include "ui/tweens/ShowHide.h"
 #include "ui/widgets/EffectsPool.h"
 
 namespace CitySmash {
@@ -88,6 +90,14 @@ void BuildScreens(GameManager& run, PlayerController& goose) {
     touch.onPress.AddListener(goose, &PlayerController::OnScreenPressed);
     touch.onRelease.AddListener(goose, &PlayerController::OnScreenReleased);
     run._touchZone = touch.Object();
+
+    SceneObject& owner = kit::Node(overlay.gameLayer, "Cleared");
+    auto& banner = owner.AddComponent<ClearedBanner>();
+    banner.run = run;
+    Image& panel = kit::Pill(owner, "Panel", kit::Center({760, 150}, {0, 120}), UIPalette::Ink.WithAlpha(0.7f));
+    kit::Label(panel.Object(), "Text", kit::Term("CitySmash_Cleared"),
+               kit::Style::Title.Sized(76).Colored(UIPalette::Yellow), kit::Fill(20));
+    banner.showAnimation = ShowHide(owner, panel.Object()).Fade(panel.Object()).Pop(panel.Object()).Animation();
 }
 }  // namespace
 

@@ -14,11 +14,21 @@ TEST_F(CitySmashPlay, TestPlayerClearsThreeLevelsByTouchesAlone) {
         if (seed == 1) Shot("citysmash-start");
         driver->SetBot(true);
         for (int level = 1; level <= 3; ++level) {
-            ASSERT_TRUE(StepUntil([&] { return Levels().LevelIndex() >= level || Status().attempts == 0; }, 150))
+            bool toldCleared = false;
+            ASSERT_TRUE(StepUntil(
+                [&] {
+                    toldCleared = toldCleared || (seed == 1 && Shows("City cleared!"));
+                    return Levels().LevelIndex() >= level || Status().attempts == 0;
+                },
+                150))
                 << "stuck in level " << level << ": " << Game().Buildings.size() << " buildings left";
             ASSERT_GT(Status().attempts, 0) << "lost the run in level " << level;
             StepSeconds(1.2);
-            if (seed == 1) Shot(fmt::format("citysmash-level-{}", level));
+            if (seed == 1) {
+                EXPECT_TRUE(toldCleared) << "level " << level;
+                EXPECT_FALSE(Shows("City cleared!")) << "once the next block has come";
+                Shot(fmt::format("citysmash-level-{}", level));
+            }
         }
         EXPECT_GE(Status().score, 3 * 4 * Game().PointsPerBlockDestroyed());
         EXPECT_EQ(Status().state, "Active");
