@@ -54,7 +54,10 @@ void AddPrizeLook(MilestoneRewardMovingPoint& flight, const std::string& materia
     SceneObject& countRoot =
         Pill(countParent, "Amount", Center({220, 100}, {0, -place.countBelow}), UIPalette::Ink).Object();
     Text& count = Label(countRoot, "Count", "", Style::Heading.Sized(66), Fill({.left = 20, .right = 20}));
-    SceneObject& holder = Node(look, "AmountLook");
+    SceneObject& holder = Node(countParent, "AmountLook");
+    const Ref<MBTweenAnimation> showCount = ShowHide(holder, countRoot).Pop(countRoot, 0.4f).Animation();
+    // Each piece that splits off the icon carries a copy of the amount, and drops it as it leaves.
+    if (place.countRidesIcon) piece._counterAnimation = showCount;
     flight._configs.push_back({
         .Name = material,
         .VisualRoot = picture,
@@ -64,6 +67,6 @@ void AddPrizeLook(MilestoneRewardMovingPoint& flight, const std::string& materia
         .PieceSpawnPoint = picture,
         .CountRoot = countRoot,
         .CountLabel = count,
-        .ShowCountAnim = ShowHide(holder, countRoot).Pop(countRoot, 0.4f).Animation(),
+        .ShowCountAnim = showCount,
     });
 }

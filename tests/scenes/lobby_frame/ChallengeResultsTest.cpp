@@ -8,6 +8,7 @@
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
 #include "tests/support/game/LobbyPlaythrough.h"
+#include "ui/flights/MovingPointPiece.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
 namespace {
@@ -123,6 +124,12 @@ TEST_F(ChallengeResults, TheChestCountsMilestonesAndEachPrizeWaitsForATapBeforeI
         EXPECT_TRUE(Shows(title)) << Report()["texts"];
         Shot(std::string("milestone-") + title);
         Tap("CollectMilestone");
+        StepSeconds(0.35);
+        for (const auto& piece : FindComponents<MilestoneRewardMovingPointPiece>()) {
+            const Ref<SceneObject> amount = piece->Object().Find("Amount");
+            EXPECT_FALSE(piece->IsMoving() && amount && amount->ActiveInHierarchy())
+                << "a flying piece drops the amount";
+        }
     }
     ASSERT_TRUE(StepUntil([&] { return !chest->IsShown() && !HasButton("CollectMilestone"); }, 10));
     EXPECT_EQ(milestoneRewards(), 0);
