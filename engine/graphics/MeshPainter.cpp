@@ -23,15 +23,16 @@ public:
 
     bool IsMirrored() const { return _mirrored; }
 
-    Vertex Shade(std::uint32_t index) const {
-        Vertex vertex{.position = _toWorld * Vec4(_mesh.vertices[index], 1)};
+    /// Fills a vertex in in place. Copying a finished one into the list would stall the processor: the copy reads its
+    /// bytes back in wider words than they were written in.
+    void Shade(std::uint32_t index, Vertex& vertex) const {
+        vertex.position = _toWorld * Vec4(_mesh.vertices[index], 1);
         if (_surface.texture && Has(_mesh.uv)) {
             vertex.uv = _mesh.uv[index] * _surface.textureScale + _surface.textureOffset;
         }
         Color color = Has(_mesh.colors) ? _mesh.colors[index].ToColor() * _surface.color : _surface.color;
         if (_surface.lit && Has(_mesh.normals)) color = color * LightAt(vertex.position, _mesh.normals[index]);
         vertex.color = color + _surface.emission.WithAlpha(0);
-        return vertex;
     }
 
 private:
@@ -71,7 +72,10 @@ void MeshPainter::Paint(const Mesh& mesh, const Mat4& toWorld, const Surface& su
     const VertexShader shader(mesh, toWorld, surface, queue.GetShading());
     const auto listed = [&](std::uint32_t index) {
         std::uint32_t& indexInList = _projected[index].indexInList;
-        if (indexInList == NotListed) indexInList = list.AddVertex(shader.Shade(index));
+        if (indexInList == NotListed) {
+            indexInList = static_cast<std::uint32_t>(list.Vertices().size());
+            shader.Shade(index, list.NewVertex());
+        }
         return indexInList;
     };
 

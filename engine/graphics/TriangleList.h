@@ -73,6 +73,8 @@ public:
         _vertices.push_back(vertex);
         return static_cast<std::uint32_t>(_vertices.size() - 1);
     }
+    /// A vertex to fill in place, at the index Vertices().size() had.
+    Vertex& NewVertex() { return _vertices.emplace_back(); }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         _indices.push_back(a);
         _indices.push_back(b);
