@@ -1,7 +1,9 @@
 #include "engine/ui/PictureAtlas.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -13,8 +15,6 @@ namespace {
 /// Each picture's edge is repeated this far, so that smoothing never picks up a neighbour.
 constexpr int Gutter = 2;
 constexpr int WhiteSpotSize = 4;
-/// Shelf heights are multiples of this, so that pictures of about one height share a shelf.
-constexpr int ShelfStep = 16;
 
 }  // namespace
 
@@ -26,10 +26,9 @@ AtlasRegion PictureAtlas::Add(const Bitmap& picture) {
     }
     if (picture.pixels.empty()) return {};
 
-    Shelf& shelf = ShelfFor(picture.width + 2 * Gutter, picture.height + 2 * Gutter);
-    const int left = shelf.used + Gutter;
-    const int top = shelf.top + Gutter;
-    shelf.used += picture.width + 2 * Gutter;
+    const Spot spot = Place(picture.width + 2 * Gutter, picture.height + 2 * Gutter);
+    const int left = spot.left + Gutter;
+    const int top = spot.top + Gutter;
 
     Bitmap padded(picture.width + 2 * Gutter, picture.height + 2 * Gutter);
     for (int y = 0; y < padded.height; ++y) {
@@ -37,9 +36,9 @@ AtlasRegion PictureAtlas::Add(const Bitmap& picture) {
         for (int x = 0; x < padded.width; ++x)
             padded.At(x, y) = picture.At(std::clamp(x - Gutter, 0, picture.width - 1), row);
     }
-    _pages->Paste(left - Gutter, top - Gutter, std::move(padded), shelf.page);
+    _pages->Paste(spot.left, spot.top, std::move(padded), spot.page);
     return {
-        .page = static_cast<std::int16_t>(shelf.page),
+        .page = static_cast<std::int16_t>(spot.page),
         .uvMin = Vec2(left, PageSize - top - picture.height) / float{PageSize},
         .uvMax = Vec2(left + picture.width, PageSize - top) / float{PageSize},
     };
@@ -57,18 +56,39 @@ const std::shared_ptr<Texture>& PictureAtlas::Pages() {
     return _pages;
 }
 
-PictureAtlas::Shelf& PictureAtlas::ShelfFor(int width, int height) {
-    const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : _shelves) {
-        const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
-        if (suits && shelf.used + width <= PageSize) return shelf;
+PictureAtlas::Spot PictureAtlas::Place(int width, int height) {
+    if (!_pages) AddPage();
+    for (int page = 0;; ++page) {
+        if (page == std::ssize(_skylines)) AddPage();
+        if (const std::optional<Spot> spot = PlaceOn(page, width, height)) return *spot;
     }
-    // Otherwise a new shelf, below the others on the first page with room for it.
-    int page = 0;
-    while (page < std::ssize(_filledRows) && _filledRows[page] + shelfHeight > PageSize) ++page;
-    if (page == std::ssize(_filledRows)) AddPage();
-    const int top = std::exchange(_filledRows[page], _filledRows[page] + shelfHeight);
-    return _shelves.emplace_back(Shelf{.page = page, .top = top, .height = shelfHeight});
+}
+
+// The skyline's highest stretch that is wide enough, leftmost first; then the skyline rises there.
+std::optional<PictureAtlas::Spot> PictureAtlas::PlaceOn(int page, int width, int height) {
+    std::vector<Step>& skyline = _skylines[page];
+    std::size_t best = skyline.size();
+    int bestTop = PageSize - height + 1;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].left + width <= PageSize; ++first) {
+        int top = 0;
+        for (std::size_t step = first; step < skyline.size() && skyline[step].left < skyline[first].left + width;
+             ++step)
+            top = std::max(top, skyline[step].top);
+        if (top < bestTop) std::tie(best, bestTop) = std::pair(first, top);
+    }
+    if (best == skyline.size()) return std::nullopt;
+
+    const int left = skyline[best].left, right = left + width;
+    // The steps under the picture give way to one step along its bottom edge; a step that sticks out keeps its rest.
+    std::size_t end = best;
+    while (end < skyline.size() && skyline[end].left < right) ++end;
+    const Step rest{right, skyline[end - 1].top};
+    const bool restShows = end == skyline.size() ? right < PageSize : skyline[end].left > right;
+    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best),
+                  skyline.begin() + static_cast<std::ptrdiff_t>(end));
+    auto at = skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(best), Step{left, bestTop + height});
+    if (restShows) skyline.insert(at + 1, rest);
+    return Spot{page, left, bestTop};
 }
 
 void PictureAtlas::AddPage() {
@@ -82,5 +102,5 @@ void PictureAtlas::AddPage() {
         throw std::length_error("The picture atlas is full");
     }
     _pages->Paste(0, 0, Bitmap(WhiteSpotSize, WhiteSpotSize, Color32()), page);
-    _filledRows.push_back(WhiteSpotSize);
+    _skylines.push_back({{0, WhiteSpotSize}, {WhiteSpotSize, 0}});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,18 +44,24 @@ public:
     const std::shared_ptr<Texture>& Pages();
 
 private:
-    struct Shelf {
+    /// Where a picture goes: a page, and its top left corner there.
+    struct Spot {
         int page = 0;
+        int left = 0;
         int top = 0;
-        int height = 0;
-        int used = 0;
+    };
+    /// A stretch of a page's skyline: from this column to the next step's, the rows above `top` are taken.
+    struct Step {
+        int left = 0;
+        int top = 0;
     };
 
-    Shelf& ShelfFor(int width, int height);
+    /// On the first page with room, as high up as it goes.
+    Spot Place(int width, int height);
+    std::optional<Spot> PlaceOn(int page, int width, int height);
     void AddPage();
 
     std::shared_ptr<Texture> _pages;
-    std::vector<Shelf> _shelves;
-    std::vector<int> _filledRows;  ///< Of each page, from the top.
+    std::vector<std::vector<Step>> _skylines;  ///< One for each page, left to right.
     std::unordered_map<const Glyph*, PackedGlyph> _glyphs;
 };

@@ -94,13 +94,16 @@ const std::shared_ptr<Texture>& Sprite::GetTexture() {
 AtlasRegion Sprite::Region(float pixelsPerUnit) {
     if (_svg.empty()) return {.page = UIVertex::NoPage, .uvMin = {0, 0}, .uvMax = {1, 1}};
 
-    // Steps of a quarter octave bound the number of copies and keep each within a fifth of the size at which it is
-    // shown, so that it needs no mipmaps and wastes little of the atlas.
+    // A copy painted larger serves while it shrinks by less than half, since then it needs no mipmaps. A new one is
+    // painted at the next step of a quarter octave, within a fifth of the size shown, so that it wastes little of the
+    // atlas; and the steps bound the number of copies.
     const float wanted = std::max(SmallestSide / LongerSide(_size), pixelsPerUnit / Leeway);
     const float largest = PictureAtlas::LargestPicture / LongerSide(_size);
     const float scale = std::min(std::exp2(std::ceil(std::log2(wanted) * StepsPerOctave) / StepsPerOctave), largest);
-    auto region = _regions.find(scale);
-    if (region == _regions.end()) region = _regions.emplace(scale, PictureAtlas::Current().Add(Paint(scale))).first;
+    auto region = _regions.lower_bound(scale);
+    if (region == _regions.end() || region->first > 2 * wanted) {
+        region = _regions.emplace(scale, PictureAtlas::Current().Add(Paint(scale))).first;
+    }
     return region->second;
 }
 

@@ -196,12 +196,16 @@ TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
     }
 }
 
-TEST_F(PaintingTest, TheAtlasPutsAPictureOnTheFirstPageWithRoomForIt) {
+TEST_F(PaintingTest, TheAtlasFillsTheRoomBesideAndBelowALargePictureBeforeItStartsAPage) {
     PictureAtlas& atlas = PictureAtlas::Current();
-    EXPECT_EQ(atlas.Add(Bitmap(1024, 1024)).page, 0);
-    EXPECT_EQ(atlas.Add(Bitmap(1024, 1024)).page, 1);
-    EXPECT_EQ(atlas.Add(Bitmap(200, 200)).page, 0);
-    EXPECT_EQ(atlas.Add(Bitmap(1024, 100)).page, 1);
+    const auto pageOf = [&](int width, int height) { return atlas.Add(Bitmap(width, height)).page; };
+    EXPECT_EQ(pageOf(1024, 1024), 0);
+    EXPECT_EQ(pageOf(1024, 1024), 1);
+    EXPECT_EQ(pageOf(200, 1000), 0);  // Beside the first.
+    EXPECT_EQ(pageOf(1000, 200), 0);  // Below it.
+    EXPECT_EQ(pageOf(40, 200), 0);    // In the gap that is left.
+    EXPECT_EQ(pageOf(1000, 200), 1);
+    EXPECT_EQ(pageOf(1000, 500), 2);
 }
 
 TEST_F(PaintingTest, APictureIsPaintedNoLargerThanAFifthAboveTheSizeShown) {
@@ -213,6 +217,8 @@ TEST_F(PaintingTest, APictureIsPaintedNoLargerThanAFifthAboveTheSizeShown) {
         EXPECT_GE(painted, shown / 1.02f) << shown;
         EXPECT_LE(painted, shown * 1.2f) << shown;
     }
+    EXPECT_EQ(sprite->Region(3).uvMin, sprite->Region(4.6f).uvMin);  // A larger copy serves while it shrinks by half.
+    EXPECT_NE(sprite->Region(2.2f).uvMin, sprite->Region(4.6f).uvMin);
     const AtlasRegion largest = sprite->Region(20);
     EXPECT_NEAR((largest.uvMax.x - largest.uvMin.x) * PictureAtlas::PageSize, PictureAtlas::LargestPicture, 0.01f);
 }
