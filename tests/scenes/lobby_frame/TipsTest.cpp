@@ -7,7 +7,6 @@
 #include "lobby/screens/tips/FtuePopup.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 #include "ui/flights/MilestoneRewardMovingPoint.h"
-#include "ui/tweens/MBTweenAnimation.h"
 
 namespace {
 
