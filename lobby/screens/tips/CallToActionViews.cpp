@@ -100,8 +100,13 @@ bool CallToActionInteractableView::SetUpInteractable(CallToActionFtueEvent& tip,
     const Ref<SceneObject> reference =
         tip.highlightedItem ? tip.highlightedItem
                             : (interactable->ctaButton ? Ref(interactable->ctaButton->Object()) : Ref<SceneObject>());
-    if (reference) BasePopulateView(*reference, tip);
-    if (_ctaButton && reference) {
+    if (!reference) {
+        // Such as a pointer at the first game while the schedule is empty.
+        Dispose();
+        return false;
+    }
+    BasePopulateView(*reference, tip);
+    if (_ctaButton) {
         SceneObject& button = _ctaButton->Object();
         button.SetRotation(reference->Rotation());
         button.SetLocalScale(reference->LocalScale());

@@ -160,4 +160,11 @@ TEST_F(TipsTest, APointerThatLeadsToAnotherPointerClicksTheControlAtOnceAndOneWi
     EXPECT_FALSE(FtueManager::IsFtueDisplayable("Second"));
 }
 
+TEST_F(TipsTest, APointerWithNothingToPointAtShowsNothing) {
+    AddTip<CallToActionInteractableFtueEvent>("Nowhere").Display();
+    Step();
+    EXPECT_TRUE(manager->Object().GetComponentsInChildren<CallToActionBaseView>().empty());
+    EXPECT_TRUE(FtueManager::IsFtueDisplayable("Nowhere")) << "not seen";
+}
+
 }  // namespace
