@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -48,12 +49,19 @@ bool Write(const fs::path& path, std::string_view content, Access access) {
     return false;
 }
 
-void RemoveDrafts(const fs::path& path) {
-    const std::string start = path.filename().string() + ".";
+void RemoveDrafts(const fs::path& folder) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(start) && name.ends_with(DraftEnding)) fs::remove(entry.path(), error);
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        // A draft is named after its file, the thread that wrote it and the ending: settings.json.4711.new
+        std::string name = entry->path().filename().string();
+        if (!name.ends_with(DraftEnding) || !entry->is_regular_file(error)) continue;
+        name.resize(name.size() - DraftEnding.size());
+        const std::size_t dot = name.rfind('.');
+        const std::string_view thread = dot == std::string::npos ? "" : std::string_view(name).substr(dot + 1);
+        if (dot > 0 && !thread.empty() && std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; })) {
+            fs::remove(entry->path(), error);
+        }
     }
 }
 }  // namespace Files

@@ -16,7 +16,7 @@ enum class Access { Everyone, OwnerOnly };
 /// Makes the folders, writes beside `path` and renames. After a failure or a kill, the old file is still whole.
 /// Safe on any thread.
 [[nodiscard]] bool Write(const std::filesystem::path& path, std::string_view content, Access access = Access::Everyone);
-/// Removes the drafts that writes into `path` left behind when the process was killed. Call it before anything
+/// Removes the drafts that writes cut off by a kill left in the folder and the folders in it. Call it before anything
 /// writes there.
-void RemoveDrafts(const std::filesystem::path& path);
+void RemoveDrafts(const std::filesystem::path& folder);
 }  // namespace Files

@@ -44,7 +44,6 @@ public:
     Store() {
         if (Files::DataFolder().empty()) return;
         _file = Files::DataFolder() / "settings.json";
-        Files::RemoveDrafts(_file);
         const auto text = Files::Read(_file);
         if (!text) return;
         if (auto parsed = Parse(*text)) {

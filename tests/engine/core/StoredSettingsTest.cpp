@@ -57,4 +57,14 @@ TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
     EXPECT_THAT(LogLines(), Contains(HasSubstr("not being saved")));
     EXPECT_EQ(All(), (std::map<std::string, Value>{{"count", 1}}));
 }
+TEST_F(StoredSettingsTest, AStartClearsAwayTheDraftsOfWritesThatAKillCutOff) {
+    const std::vector<std::string> drafts = {"settings.json.4711.new", "bundles/lobby.bundle.12.new"};
+    const std::vector<std::string> kept = {"settings.json", "bundles/lobby.bundle", "notes.new", "plan.v2.new",
+                                           ".7.new"};
+    for (const auto& name : drafts) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "draft"));
+    for (const auto& name : kept) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "{}"));
+    Restart();
+    for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / name)) << name;
+}
 }  // namespace
