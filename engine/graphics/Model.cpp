@@ -293,6 +293,8 @@ ModelPiece& Model::AddShape(Mesh shape, Color color) {
 
 std::shared_ptr<Mesh> Model::Build() const {
     auto mesh = std::make_shared<Mesh>();
+    // Exactly the room that the pieces take, since a scene holds hundreds of these and a growing vector doubles.
+    for (const ModelPiece& piece : _pieces) piece.ReserveIn(*mesh);
     for (const ModelPiece& piece : _pieces) piece.AppendTo(*mesh);
     mesh->RecalculateBounds();
     return mesh;

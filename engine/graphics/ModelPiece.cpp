@@ -203,6 +203,17 @@ Mat4 ModelPiece::Placement() const {
     return glm::translate(Mat4(1), position) * posed;
 }
 
+void ModelPiece::ReserveIn(Mesh& mesh) const {
+    const auto grow = [&](auto& channel, std::size_t each) {
+        channel.reserve(channel.capacity() + each * _copies.size());
+    };
+    grow(mesh.vertices, _shape.vertices.size());
+    grow(mesh.normals, _shape.vertices.size());
+    grow(mesh.colors, _shape.colors.size());
+    grow(mesh.uv, _shape.uv.size());
+    grow(mesh.triangles, _shape.triangles.size());
+}
+
 void ModelPiece::AppendTo(Mesh& mesh) const {
     const Mat4 placement = Placement();
     for (const Mat4& copy : _copies) AppendTransformed(_shape, copy * placement, _glows, mesh);

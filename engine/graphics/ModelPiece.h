@@ -52,6 +52,8 @@ public:
     ModelPiece& Paint(const std::function<Color(Vec3 middle, Vec3 normal, Color present)>& paint);
 
     void AppendTo(Mesh& mesh) const;
+    /// Makes room in the mesh for what AppendTo will add.
+    void ReserveIn(Mesh& mesh) const;
 
 private:
     Mat4 Placement() const;
