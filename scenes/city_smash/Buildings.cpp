@@ -49,6 +49,8 @@ Model Storey(const Look& look, Vec2 size, bool isTop, bool isGround) {
     const float step = w / static_cast<float>(windows);
     const float firstX = -w / 2 + step / 2;
     if (isGround) {
+        // The pavement of its plot, so that it reads as a city block from above.
+        storey.Box({w + 0.5f, 0.05f, d + 0.5f}, Cloud).On(0, 0, 0);
         storey.Box({0.42f, 0.7f, 0.06f}, Cocoa).On(0, 0, -d / 2 - 0.02f);
         storey.Box({w * 0.9f, 0.08f, 0.3f}, look.roof).On(0, 0.78f, -d / 2 - 0.12f);
     }
@@ -66,6 +68,9 @@ Model Storey(const Look& look, Vec2 size, bool isTop, bool isGround) {
         storey.Box({w - 0.3f, 0.12f, d - 0.3f}, look.roof).On(0, h, 0);
         storey.Cylinder(0.22f, 0.4f, Wood, 8).On(w / 2 - 0.4f, h + 0.12f, d / 2 - 0.4f);
         storey.Cone(0.26f, 0.2f, Brown, 8).On(w / 2 - 0.4f, h + 0.52f, d / 2 - 0.4f);
+        storey.Box({0.36f, 0.22f, 0.3f}, Silver, 0.03f).On(-w / 2 + 0.45f, h + 0.12f, -d / 2 + 0.45f);
+        storey.Rod({-w / 2 + 0.4f, h + 0.12f, d / 2 - 0.35f}, {-w / 2 + 0.4f, h + 0.75f, d / 2 - 0.35f}, 0.025f,
+                   Charcoal);
     }
     return storey;
 }
