@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "app/text/TextProvider.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/controllers/ScheduledGamesController.h"
@@ -28,7 +29,9 @@ protected:
         Rank(ids);
         Await(Daily().RequestLeaderboardHelper(friends, false));
         const auto news = Daily().LastOnlineNotification;
-        return news ? news->MessageType + " " + news->Args.At("USERNAME1") : "";
+        if (!news) return "";
+        return Strings::Replace(TextProvider::GetOnlineMessage(news->MessageType), "{USERNAME1}",
+                                news->Args.At("USERNAME1"));
     }
 };
 
@@ -83,8 +86,8 @@ TEST_F(ChallengesTest, TellsOfChangesAtTheTopButNotAcrossViews) {
     EXPECT_EQ(Daily().CurrentUserRecord().Value()->Position, 4);
     EXPECT_EQ(NewsAfter({1, 3, 2}), "");
     EXPECT_FALSE(Daily().CurrentUserRecord().Value());
-    EXPECT_EQ(NewsAfter({1, 2, 4}), "PlayerEnteredTop3InDailyChallenge P4");
-    EXPECT_EQ(NewsAfter({2, 5, 1}), "ChallengeLeaderChanged{CurrentMinigame} P2");
+    EXPECT_EQ(NewsAfter({1, 2, 4}), "P4 has climbed into the top three!");
+    EXPECT_EQ(NewsAfter({2, 5, 1}), "P2 has taken the lead!");
     EXPECT_EQ(NewsAfter({8, 9}, /*friends=*/true), "");
     EXPECT_EQ(NewsAfter({2, 5, 1}), "");
 }
