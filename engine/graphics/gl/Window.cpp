@@ -93,7 +93,8 @@ Vec2 Fit(Vec2 picture, Vec2 room) {
 struct Window::Backend {
     Backend(Kind kind, const std::string& title, Vec2 size)
         : video(kind),
-          window(OpenWindow(title, size), SDL_DestroyWindow),
+          // Off screen the picture is drawn and read in a target of its own, so the window's surface is never seen.
+          window(OpenWindow(title, kind == Kind::Offscreen ? Vec2(1) : size), SDL_DestroyWindow),
           context(StartGl(window.get()), SDL_GL_DeleteContext) {}
 
     GlTarget& Paint(const Frame& frame, glm::ivec2 size) {
