@@ -50,17 +50,20 @@ bool Write(const fs::path& path, std::string_view content, Access access) {
 }
 
 void RemoveDrafts(const fs::path& folder) {
-    std::error_code error;
+    std::error_code error, ignored;
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
+        // The game's files lie no deeper than this, and a folder of the player's own may have been named instead.
+        constexpr int DeepestFolder = 3;
+        if (entry.depth() >= DeepestFolder) entry.disable_recursion_pending();
         // A draft is named after its file, the thread that wrote it and the ending: settings.json.4711.new
         std::string name = entry->path().filename().string();
-        if (!name.ends_with(DraftEnding) || !entry->is_regular_file(error)) continue;
+        if (!name.ends_with(DraftEnding) || !entry->is_regular_file(ignored)) continue;
         name.resize(name.size() - DraftEnding.size());
         const std::size_t dot = name.rfind('.');
         const std::string_view thread = dot == std::string::npos ? "" : std::string_view(name).substr(dot + 1);
         if (dot > 0 && !thread.empty() && std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; })) {
-            fs::remove(entry->path(), error);
+            fs::remove(entry->path(), ignored);
         }
     }
 }
