@@ -112,7 +112,8 @@ void GameManager::OnStrike() {
 }
 
 void GameManager::AttemptFailed() {
-    if (IsIn(Results) || _isInvulnerabilityActive.Value()) return;
+    // From FinishGame on, a frame before Results, nothing more is lost.
+    if (IsFinished() || _isInvulnerabilityActive.Value()) return;
     ResetActiveBoostersOnDeath();
     _attemptsLeft.Set(_attemptsLeft.Value() - 1);
     _gameTimeSecondsLeft.Set(SecondsLeftAfterLostAttempt);

@@ -31,6 +31,7 @@ TEST_F(CityRun, EachStrikeCostsOneAttemptUntilTheThirdEndsTheRun) {
         EXPECT_FALSE(run->IsStruck());
     }
     run->OnStrike();
+    run->AttemptFailed();  // A loss in the frame before Results costs nothing.
     EXPECT_EQ(Attempts(), 0);
     EXPECT_TRUE(StepUntil([this] { return State() == MinigameStates::Results; }, 1));
 }
