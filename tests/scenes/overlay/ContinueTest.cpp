@@ -129,18 +129,25 @@ TEST_F(Continue, ARefusedOrTimedOutOrUnpaidContinueFinishesTheRun) {
     }
 }
 
-/// A spend that the server refuses takes the failed path: the run finishes, and nothing is left switched off or held.
-TEST_F(Continue, ARefusedSpendFinishesTheRun) {
-    {
-        const std::string reply = R"({"data": {"reduceBalance": null}, "errors": [{"message": "no"}]})";
-        SCOPED_TRACE(reply);
+/// A spend that the server refuses, or whose connection breaks, takes the failed path: the run finishes, and nothing
+/// is left switched off or held.
+TEST_F(Continue, ARefusedOrBrokenSpendFinishesTheRun) {
+    struct Case {
+        const char* name;
+        Json fault;
+    };
+    const std::string refusal = R"({"data": {"reduceBalance": null}, "errors": [{"message": "no"}]})";
+    for (const Case& test : {Case{"refused", {{"kind", "reply"}, {"status", 200}, {"body", refusal}}},
+                             Case{"broken", {{"kind", "truncate"}, {"count", 3}}}}) {
+        SCOPED_TRACE(test.name);
         Play(MinigameMode::Training, 1);
         ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("09"); }));
-        server.Command("fault", {{"kind", "reply"}, {"status", 200}, {"body", reply}});
+        server.Command("fault", test.fault);
         Tap("Continue");
-        ASSERT_TRUE(StepUntilState("Results", 5));
+        ASSERT_TRUE(StepUntilState("Results", 10));
         EXPECT_THAT(Events("minigame_continue_failed"), SizeIs(1));
         EXPECT_EQ(Events("minigame_continue_clicked").at(0)["continue_result"], "False");
+        EXPECT_TRUE(StepUntil([&] { return HasButton("MainMenu"); })) << "the result popup takes touches";
         TakeErrors();
         Quit();
     }
