@@ -4,6 +4,9 @@
 #include "app/audio/SoundManager.h"
 #include "app/text/TextProvider.h"
 #include "app/wiring/DependancyContainer.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -59,6 +62,9 @@ void ChallengeMilestoneRewardIndicator::RefreshView() {
 }
 
 void ChallengeMilestoneRewardIndicator::OnButtonClick() {
+    if (_animation && !_openChestAnimClip.empty()) _animation->Play(_openChestAnimClip);
+    if (_openChestEffect) _openChestEffect->Play();
+    if (_idleEffect) _idleEffect->Stop();
     if (_collectRewardView) _collectRewardView->Show();
     if (_soundManager) _soundManager->PlaySound(AudioConfig::SoundTypes::ButtonConfirmClick);
 }
@@ -82,14 +88,15 @@ void ChallengeMilestoneRewardIndicator::DependencyInitialize(IDependencyContaine
 Routine ChallengeMilestoneRewardIndicator::SetShown(bool shown) {
     co_await NextFrame();
     if (shown == _isShown) co_return;
-    if (_showHideAnim) {
-        if (shown)
-            _showHideAnim->SetEndState();
-        else
-            _showHideAnim->SetBeginState();
+    if (shown && _viewRoot) _viewRoot->SetActive(true);
+    const std::string& clip = shown ? _showAnimClip : _hideAnimClip;
+    if (_animation && !clip.empty() && _animation->Play(clip)) {
+        co_await RealSeconds(_animation->State(clip).Length());
+        if (!shown && _viewRoot) _viewRoot->SetActive(false);
     } else if (_viewRoot) {
         _viewRoot->SetActive(shown);
     }
+    if (shown && _idleEffect) _idleEffect->Play();
     _isShown = shown;
 }
 

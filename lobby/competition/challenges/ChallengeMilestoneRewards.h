@@ -13,9 +13,11 @@
 #include "ui/flights/MilestoneRewardMovingPoint.h"
 
 class Button;
+class ClipPlayer;
 class DependancyContainer;
 class MBTweenAnimation;
 class MovingPointsReceptacle;
+class ParticleSystem;
 class PartsGestureSwitcher;
 class Text;
 class CollectMilestoneRewardView;
@@ -23,7 +25,10 @@ class CollectMilestoneRewardView;
 class ChallengeMilestoneRewardIndicator : public Component, public IDependency {
 public:
     Ref<SceneObject> _viewRoot;
-    Ref<MBTweenAnimation> _showHideAnim;  ///< None shows and hides at once.
+    /// Plays the clips of these names; a clip that is missing shows or hides the chest at once.
+    Ref<ClipPlayer> _animation;
+    std::string _showAnimClip, _hideAnimClip, _openChestAnimClip;
+    Ref<ParticleSystem> _openChestEffect, _idleEffect;
     Ref<SceneObject> _manyRewardsIndicator;
     Ref<Text> _rewardsCounter;
     Ref<Button> _button;

@@ -1,5 +1,6 @@
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/challenges/ChallengeInboxView.h"
 #include "lobby/competition/challenges/ChallengeInboxViewController.h"
@@ -68,18 +69,54 @@ ChallengeInboxView& ResultsTemplate() {
     return view;
 }
 
-/// The chest on the Play page, by the banners.
+/// The chest on the Play page, below the banners' right end, so that it covers none of their words. It pops up when
+/// prizes wait, glitters meanwhile, shakes open when tapped and shrinks away once they are all collected.
 ChallengeMilestoneRewardIndicator& AddChest(SceneObject& area) {
-    SceneObject& place = Node(area, "MilestoneChest", TopRight(Vec2(190), {6, 120}));
+    SceneObject& place = Node(area, "MilestoneChest", TopRight(Vec2(160), {14, 205}));
     auto& chest = place.AddComponent<ChallengeMilestoneRewardIndicator>();
     SceneObject& root = Node(place, "Chest");
+    chest._idleEffect = AddParticles(root, "Glitter",
+                                     {.duration = 1.2f,
+                                      .rate = 5,
+                                      .shape = EmitterShape::Ring(80, Axis::Forward),
+                                      .lifetime = {0.6f, 1.1f},
+                                      .speed = {10, 40},
+                                      .size = {14, 26},
+                                      .colors = {UIPalette::Yellow, UIPalette::White},
+                                      .sizeOverLife = Curve{{0, 0}, {0.3f, 1}, {1, 0}},
+                                      .look = ParticleLook::Star},
+                                     {0, 0, -10});
     Button& button = WithClick(Pressable(Pill(root, "OpenChest", Fill(), UIPalette::Ink)));
     SceneObject& face = Pill(button.Object(), "Face", Fill(8), UIPalette::Yellow).Object();
     Icon(face, "chest", Fill(22));
     Animate(root, Clip("Wobble", 1.6f).Loop().Pulse("OpenChest", Vec3(0.08f)));
-    SceneObject& many = Pill(root, "Many", TopRight(Vec2(76), {-10, -10}), UIPalette::Red).Object();
-    chest._rewardsCounter = Label(many, "Count", "", Style::Tag.Sized(44), Fill());
+    SceneObject& many = Pill(root, "Many", TopRight(Vec2(68), {-8, -8}), UIPalette::Red).Object();
+    chest._rewardsCounter = Label(many, "Count", "", Style::Tag.Sized(40), Fill());
     chest._manyRewardsIndicator = many;
+    chest._openChestEffect = AddParticles(place, "Burst",
+                                          {.loop = false,
+                                           .playOnEnable = false,
+                                           .burst = 18,
+                                           .shape = EmitterShape::Ring(40, Axis::Forward),
+                                           .lifetime = {0.4f, 0.8f},
+                                           .speed = {250, 480},
+                                           .size = {20, 38},
+                                           .colors = {UIPalette::Yellow, UIPalette::Orange, UIPalette::White},
+                                           .drag = 2,
+                                           .sizeOverLife = Curve::Linear(1, 0),
+                                           .look = ParticleLook::Star},
+                                          {0, 0, -12});
+
+    auto& clips = place.AddComponent<ClipPlayer>();
+    clips.AddClip(Clip("Show", 0.5f).Stretch("Chest", {{0, Vec3(0)}, {1, Vec3(1), Ease::OutBack}}));
+    clips.AddClip(Clip("Hide", 0.3f).Stretch("Chest", {{0, Vec3(1)}, {1, Vec3(0), Ease::InBack}}));
+    clips.AddClip(Clip("Open", 0.5f)
+                      .Swing("Chest", {0, 0, 12}, 3)
+                      .Stretch("Chest", {{0, Vec3(1)}, {0.3f, Vec3(1.25f), Ease::OutQuad}, {1, Vec3(1)}}));
+    chest._animation = clips;
+    chest._showAnimClip = "Show";
+    chest._hideAnimClip = "Hide";
+    chest._openChestAnimClip = "Open";
     chest._viewRoot = root;
     chest._button = button;
     chest._movingPointsStart = place;

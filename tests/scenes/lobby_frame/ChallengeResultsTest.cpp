@@ -1,4 +1,6 @@
 // The results of finished challenges, as the player meets them in the lobby against the stand-in server.
+#include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/challenges/ChallengeInboxView.h"
 #include "lobby/competition/challenges/ChallengeInboxViewController.h"
@@ -116,6 +118,8 @@ TEST_F(ChallengeResults, TheChestCountsMilestonesAndEachPrizeWaitsForATapBeforeI
     Shot("milestone-chest");
 
     Tap("OpenChest");
+    EXPECT_TRUE(chest->_animation->IsPlaying(chest->_openChestAnimClip)) << "the chest shakes open";
+    EXPECT_FALSE(chest->_idleEffect->IsPlaying());
     const auto view = FindComponent<CollectMilestoneRewardView>(Include::Inactive);
     for (const char* title : {"Gold milestone!", "Gold milestone!", "Silver milestone!"}) {
         ASSERT_TRUE(StepUntil([&] { return view->IsWaitingForTap(); }, 5)) << title;
@@ -132,6 +136,7 @@ TEST_F(ChallengeResults, TheChestCountsMilestonesAndEachPrizeWaitsForATapBeforeI
         }
     }
     ASSERT_TRUE(StepUntil([&] { return !chest->IsShown() && !HasButton("CollectMilestone"); }, 10));
+    EXPECT_FALSE(chest->_viewRoot->ActiveSelf()) << "it shrinks away";
     EXPECT_EQ(milestoneRewards(), 0);
     std::vector<std::string> collected;
     for (const Json& event : Events("milestone_reward_collect")) collected.push_back(event["milestone_reward_collect"]);
