@@ -71,6 +71,44 @@ TEST_F(TargetHitPlay, PauseInMidFlightCostsNothingAndTheKnifeFliesOn) {
     EXPECT_EQ(Status().attempts, 3);
 }
 
+TEST_F(TargetHitPlay, APauseKeepsTheBrokenRingsAndTheContinueAfterTheLastBringsThemAllBack) {
+    Start();
+    driver->SetPlayer(std::make_unique<TargetHitPlayer>(true));
+    ASSERT_TRUE(StepUntil([] { return Model().ActiveParts() == 2; }, 30));
+    driver->SetPlayer(nullptr);
+    StepSeconds(0.5);
+    Game().multiplyMode = 3;
+    const int score = Status().score, rings = Model().ActiveParts();
+
+    // A pause starts the bonus afresh, and leaves the score and the rings as they were.
+    PauseFor(1);
+    EXPECT_EQ(Game().multiplyMode, 0);
+    EXPECT_EQ(StoredSettings::GetInt(GameController::PlayerPrefs_PlayedCount), GameController::INITIAL_AMOUNT_OF_TRIES);
+    EXPECT_EQ(Model().ActiveParts(), rings);
+    EXPECT_FALSE(Model().Parts()[rings]->RenderPart()->ActiveSelf());
+    EXPECT_EQ(Status().score, score);
+    EXPECT_TRUE(*GameController::isGameStart);
+
+    // The last ring breaks with the last attempt; the continue after it puts the target back with every ring.
+    driver->SetPlayer(std::make_unique<TargetHitPlayer>(true));
+    ASSERT_TRUE(StepUntil([] { return *GameController::isGameOver; }, 60));
+    driver->SetPlayer(nullptr);
+    EXPECT_TRUE(Game().resetPlayer);
+    StepSeconds(0.5);
+    Game().archerTargetRoot->SetPosition(Game()._targetInitialPosition + Vec3(2, 0, 0));
+    Game().OnContinueGame();
+    EXPECT_FALSE(Game().resetPlayer);
+    EXPECT_FALSE(*GameController::isGameOver);
+    EXPECT_TRUE(*GameController::isGameStart);
+    EXPECT_EQ(Game().archerTargetRoot->Position(), Game()._targetInitialPosition);
+    EXPECT_EQ(Model().ActiveParts(), 3);
+    for (const auto& ring : Model().Parts()) {
+        EXPECT_TRUE(ring->RenderPart()->ActiveSelf());
+        EXPECT_TRUE(ring->Object().ActiveInHierarchy());
+        EXPECT_NEAR(ring->RenderPart()->Position().y, ring->InitialRenderPartPosition().y, 1e-3f);
+    }
+}
+
 TEST_F(TargetHitPlay, WhileInvulnerableTheMagnetCatchesKnivesAndNoMissCounts) {
     Start();
     MinigameManager& run = *FindComponent<MinigameManager>();
