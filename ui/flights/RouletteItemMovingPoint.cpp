@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/time/Waits.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "ui/widgets/SpritesProvider.h"
 
@@ -18,8 +19,9 @@ void RouletteItemMovingPoint::Configure(const std::string& matName, const std::s
         if (config.Name != categoryName) continue;
         _piecePrototype = config.VisualRoot;
         _anim = config.Anim;
-        if (!config.IconSpriteRenderer) continue;
         const auto icon = SpritesProvider::GetMaterialIcon(matName);
+        if (config.IconImage && icon) config.IconImage->SetSprite(icon);
+        if (!config.IconSpriteRenderer) continue;
         config.IconSpriteRenderer->texture = icon ? icon->GetTexture() : nullptr;
         config.IconSpriteRenderer->SetEnabled(icon != nullptr);
     }

@@ -4,6 +4,7 @@
 #include "ui/flights/SplittingMovingPoint.h"
 
 class ClipPlayer;
+class Image;
 class SpriteRenderer;
 
 class RouletteItemMovingPoint : public SplittingMovingPoint {
@@ -16,6 +17,7 @@ public:
         /// Its first clip plays before the pieces leave, and a second as they do.
         Ref<ClipPlayer> Anim;
         Ref<SpriteRenderer> IconSpriteRenderer;  ///< Shows the material's icon; may be none.
+        Ref<Image> IconImage;  ///< The same on a canvas; keeps its own picture for a material without an icon.
     };
 
     std::vector<CategoryConfig> _configs;

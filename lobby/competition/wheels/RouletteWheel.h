@@ -88,6 +88,8 @@ public:
     const Property<bool>& IsSpinAvailableReactive() const;
     const std::vector<Ref<RouletteWheelItem>>& RouletteWheelItems() const { return _items; }
     const Ref<Lobby::Controller::RouletteController>& Controller() const { return _rouletteController; }
+    /// The landing of the spin under way, or of the last one.
+    StopEffectTypes StopEffect() const { return _stopEffectType; }
     Ref<RouletteWheelItem> ItemBefore(int index) const;
 
     void OnAppeared() {}

@@ -81,7 +81,8 @@ RouletteItemMovingPoint& FlightTemplate() {
         piece._speedOverLifeTime = Curve::Linear(0.7f, 1.8f);
         auto& anim = spawn.AddComponent<ClipPlayer>();
         anim.AddClip(Clip("Pop", 0.45f).Stretch("Icon", {{0, Vec3(0.6f)}, {1, Vec3(1.6f), Ease::OutBack}}));
-        flight._configs.push_back({category, icon.Object(), spawn, anim, nullptr});
+        // Each prize flies as the picture on its lot, such as the very booster won.
+        flight._configs.push_back({category, icon.Object(), spawn, anim, nullptr, icon});
     }
     return flight;
 }

@@ -1,11 +1,17 @@
 // The prize wheels on the Spin page, spun by touch against the stand-in server.
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lobby/competition/counters/BalanceCounters.h"
 #include "lobby/competition/wheels/FreeRouletteWheel.h"
 #include "lobby/competition/wheels/PremiumRouletteWheel.h"
 #include "lobby/competition/wheels/RouletteWheelItem.h"
+#include "lobby/controllers/TimersController.h"
 #include "lobby/controllers/UserController.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
 #include "tests/support/game/LobbyPlaythrough.h"
+#include "ui/flights/RouletteItemMovingPoint.h"
+#include "ui/widgets/SpritesProvider.h"
 
 namespace {
 
@@ -38,6 +44,53 @@ protected:
             lit = item->MaterialName();
         }
         return lit;
+    }
+
+    /// Spins for the lot of this id, collects the prize and checks it all the way to the counters. Gives the landing.
+    RouletteWheel::StopEffectTypes SpinFor(RouletteWheel& wheel, int lotId, bool free) {
+        server.Command("nextLot", {{"id", lotId}});
+        Tap("Spin");
+        if (free) Tap("StandInSucceed");
+        std::string material;
+        for (const auto& item : wheel.RouletteWheelItems()) {
+            if (item->LotId() == lotId) material = item->MaterialName();
+        }
+        EXPECT_EQ(Landed(wheel), material);
+        const auto effect = wheel.StopEffect();
+        Shot(fmt::format("wheel-{}-lot{}-effect{}", free ? "free" : "premium", lotId, static_cast<int>(effect)));
+        Tap("Collect");
+        // The prize flies as the picture on its lot, the very booster won included.
+        const auto flight = FindComponent<RouletteItemMovingPoint>();
+        EXPECT_TRUE(flight);
+        if (flight) {
+            const auto icon =
+                flight->Object().FindDescendant("Spawn_" + flight->CategoryName())->GetComponentInChildren<Image>();
+            const auto expected = SpritesProvider::GetMaterialIcon(material);
+            EXPECT_EQ(icon->GetSprite() ? icon->GetSprite()->name : "", expected ? expected->name : "") << material;
+            if (flight->CategoryName() == "booster") {
+                StepSeconds(0.6);
+                Shot(fmt::format("wheel-booster-flight-lot{}", lotId));
+            }
+        }
+        EXPECT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::Stay; }, 20));
+        ExpectWalletMatchesServer();
+        EXPECT_TRUE(StepUntil([&] { return CountersShowTheWallet(); }, 5)) << material;
+        return effect;
+    }
+
+    static bool CountersShowTheWallet() {
+        const auto shows = [](const auto& counter, const Property<int>& count) {
+            return counter && counter->_countLabel->GetText() == std::to_string(count.Value());
+        };
+        return shows(FindComponent<TicketsCountBehaviour>(), Wallet().Ticket()) &&
+               shows(FindComponent<TrainingTicketsCountBehaviour>(), Wallet().TrainingTicket()) &&
+               shows(FindComponent<SpinsCountBehaviour>(), Wallet().Spin());
+    }
+
+    static std::vector<int> LotIds(const RouletteWheel& wheel) {
+        std::vector<int> ids;
+        for (const auto& item : wheel.RouletteWheelItems()) ids.push_back(item->LotId());
+        return ids;
     }
 };
 
@@ -89,6 +142,8 @@ TEST_F(Wheels, ThePremiumWheelSpendsASpinAndAPrizeThatNeverComesTimesOut) {
     server.Command("withholdPrize", {});
     Tap("Spin");
     ASSERT_TRUE(StepUntil([&] { return Shows("The wheel took too long. Please try again."); }, 30));
+    StepSeconds(0.6);  // The message has come in.
+    Shot("wheel-timeout");
     EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
 }
 
@@ -112,6 +167,74 @@ TEST_F(Wheels, OnceTheFreeTicketWaitsTheTimerLotsBecomeArrowsAndNeverWin) {
     Tap("Spin");
     Tap("StandInSucceed");
     EXPECT_NE(Landed(wheel), RouletteWheelItem::CutTimerMaterial);
+}
+
+/// Every lot that the server may pick, on both wheels: each lands under the pointer, flies as its own picture and
+/// ends in counts that match the server's. A cut timer sets the free ticket free, which is then taken.
+TEST_F(Wheels, BothWheelsLandOnEveryLotThatTheServerPicks) {
+    using Effects = RouletteWheel::StopEffectTypes;
+    std::set<Effects> landings;
+    server.Command("wallet", {{"spin", 20}});  // Enough for every premium lot.
+    SetUp();
+    // Each spin lays the lots out anew, so they are looked up afresh every time.
+    const auto spinEveryLot = [&](RouletteWheel& wheel, bool free) {
+        std::set<int> pending;
+        for (const auto& item : wheel.RouletteWheelItems()) pending.insert(item->LotId());
+        EXPECT_EQ(pending.size(), 10u);
+        for (int spins = 0; !pending.empty() && spins < 20; ++spins) {
+            const auto& items = wheel.RouletteWheelItems();
+            const auto found = std::ranges::find_if(
+                items, [&](const auto& item) { return pending.contains(item->LotId()) && !item->IsSkip(); });
+            ASSERT_NE(found, items.end()) << "every lot waiting is a prize now";
+            const int id = (*found)->LotId();
+            const bool timer = (*found)->Category() == "timer";
+            SCOPED_TRACE(testing::Message() << (free ? "free" : "premium") << " lot " << id);
+            pending.erase(id);
+            landings.insert(SpinFor(wheel, id, free));
+            if (!timer) continue;
+
+            ASSERT_TRUE(StepUntil([&] { return HasButton("FreeTicket") && Shows("Free ticket!"); }, 5))
+                << "the timer is cut";
+            Shot("wheel-free-ticket");
+            if (!landings.contains(Effects::MoveByArrow)) {
+                // Now the timers are arrows, and a lot after one may be won by moving on from its arrow.
+                auto& freeWheel = dynamic_cast<FreeRouletteWheel&>(wheel);
+                freeWheel._arrowEffectChance = 1;
+                const auto& laid = wheel.RouletteWheelItems();
+                for (const auto& item : laid) {
+                    const auto& next = laid[(item->Index() + 1) % laid.size()];
+                    if (item->Category() != "timer" || next->IsSkip()) continue;
+                    const int after = next->LotId();
+                    EXPECT_EQ(SpinFor(wheel, after, free), Effects::MoveByArrow);
+                    landings.insert(Effects::MoveByArrow);
+                    pending.erase(after);
+                    break;
+                }
+                freeWheel._arrowEffectChance = 0.5f;
+            }
+            const int tickets = Wallet().Ticket().Value();
+            Tap("FreeTicket");
+            ASSERT_TRUE(
+                StepUntil([&] { return Wallet().Ticket().Value() == tickets + 1 && CountersShowTheWallet(); }, 10));
+            ExpectWalletMatchesServer();
+            ASSERT_TRUE(StepUntil(
+                [&] {
+                    return std::ranges::none_of(wheel.RouletteWheelItems(),
+                                                [](const auto& item) { return item->IsSkip(); });
+                },
+                5))
+                << "a new timer runs, so cutting it is a prize again";
+        }
+        EXPECT_THAT(pending, testing::IsEmpty());
+    };
+    spinEveryLot(*FindComponent<FreeRouletteWheel>(), true);
+    Tap("PremiumWheelTab");
+    spinEveryLot(*FindComponent<PremiumRouletteWheel>(), false);
+
+    std::string seen;
+    for (const Effects effect : landings) seen += std::to_string(static_cast<int>(effect)) + " ";
+    RecordProperty("landings", seen);
+    EXPECT_TRUE(landings.contains(Effects::MoveByArrow));
 }
 
 }  // namespace
