@@ -1,4 +1,6 @@
+#include "engine/scene/Scenes.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/WorldText.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/target_hit/Characters.h"
 #include "tests/scenes/target_hit/TargetHitPlaythrough.h"
@@ -106,6 +108,41 @@ TEST_F(TargetHitPlay, APauseKeepsTheBrokenRingsAndTheContinueAfterTheLastBringsT
         EXPECT_TRUE(ring->RenderPart()->ActiveSelf());
         EXPECT_TRUE(ring->Object().ActiveInHierarchy());
         EXPECT_NEAR(ring->RenderPart()->Position().y, ring->InitialRenderPartPosition().y, 1e-3f);
+    }
+}
+
+TEST_F(TargetHitPlay, AHitShowsItsRingsEffectDoubledWhileScoresAreAndAStarBurstForEachBonusLevel) {
+    Start();
+    MinigameManager& run = *FindComponent<MinigameManager>();
+    const auto count = [](const std::function<bool(SceneObject&)>& which) {
+        int found = 0;
+        for (const auto& object : Scenes::Roots()) found += object && which(*object);
+        return found;
+    };
+    const auto showing = [&](const std::string& words) {
+        return count([&](SceneObject& object) {
+            const Ref<WorldText> text = object.GetComponent<WorldText>();
+            return text && text->GetText() == words;
+        });
+    };
+    const auto bursts = [&] { return count([](SceneObject& object) { return object.Name() == "MultiplyStars"; }); };
+    const struct {
+        int multiplier, level;
+        std::string words;
+        int points;
+    } cases[] = {{1, 0, "+5", 5}, {2, 3, "+5 x2", 16}, {1, 5, "+5", 10}};
+    for (const auto& [multiplier, level, words, points] : cases) {
+        run.SetScoreMultiplier(multiplier);
+        Game().multiplyMode = level;
+        const int texts = showing(words), stars = bursts(), score = Status().score;
+        Game().OnScore(5, {0, 4, 0});
+        EXPECT_EQ(showing(words), texts + 1) << words;
+        EXPECT_EQ(Status().score - score, points) << "level " << level << " times " << multiplier;
+        // The bursts come each after a delay of its own; real hits meanwhile add none.
+        Game().multiplyMode = 0;
+        EXPECT_EQ(bursts(), stars);
+        StepSeconds(0.45);
+        EXPECT_EQ(bursts() - stars, level);
     }
 }
 
