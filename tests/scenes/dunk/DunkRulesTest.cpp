@@ -192,6 +192,27 @@ TEST_F(DunkRules, EmptyListsSkipTheirStep) {
     EXPECT_FALSE(Shows("+15"));
 }
 
+TEST_F(DunkRules, AfterAPauseTheAlarmTicksAgainOnlyIfTheClockIsBelowFour) {
+    const struct {
+        float clock;
+        bool alarm;
+    } cases[] = {{2.6f, true}, {4.8f, false}};
+    for (const auto& [clock, alarm] : cases) {
+        Game().StartGameTimer();
+        Game().curSessionTime = clock;
+        StepSeconds(0.1);
+        Tap("Pause");
+        Report();
+        StepSeconds(0.5);
+        EXPECT_FALSE(Played("shotclockTickDanger"));
+        Tap("Continue");
+        WaitForPlay();
+        EXPECT_EQ(Played("shotclockTickDanger"), alarm) << "at " << clock;
+        Game().curSessionTime = 5;
+        Game().UpdateCurTimeText();
+    }
+}
+
 TEST_F(DunkRules, InvulnerabilityFreezesTheClockFullAndBlank) {
     Game().StartGameTimer();
     StepSeconds(2);
