@@ -15,11 +15,14 @@ namespace {
 
 constexpr auto AdsType = "ads";
 constexpr auto ContinueTicketName = "ContinueTicket";
+constexpr auto OfferCategory = "Offer";
 
 bool IsListed(const StoreController::ItemPtr& entry) {
     if (!entry || !entry->ShopItem) return false;
     const Schema::ShopItem& item = *entry->ShopItem;
-    return item.Type != AdsType && item.Name != ContinueTicketName && item.Rewards.is_array() && !item.Rewards.empty();
+    // An offer's item is sold on the offer's own card at the top of the page, and only while the offer lasts.
+    return item.Type != AdsType && item.Name != ContinueTicketName &&
+           !Strings::Contains(item.Category, OfferCategory) && item.Rewards.is_array() && !item.Rewards.empty();
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ SceneObject& PopupTemplate(const std::string& name, bool advert) {
     Fill().ApplyTo(object);
     SceneObject& content = Node(object, "Content");
     Dim(content);
-    SceneObject& panel = Panel(content, "Panel", Center({900, 880}), UIPalette::Cream).Object();
+    // The advert's panel is taller by its hint; the price sits close under the timer.
+    SceneObject& panel = Panel(content, "Panel", Center({900, advert ? 880.0f : 780.0f}), UIPalette::Cream).Object();
     Picture(panel, "Rays", ShapeSprite("rays"), Center(Vec2(1100), {0, 120}), UIPalette::Yellow.WithAlpha(0.35f))
         .Object()
         .AddComponent<Rotator>()
@@ -77,14 +78,14 @@ SceneObject& PopupTemplate(const std::string& name, bool advert) {
     auto& view = object.AddComponent<SpecialOfferPopupView>();
     view._closeButton =
         WithClick(IconButton(panel, "CloseOffer", "close", TopRight(Vec2(120), {-30, -30}), UIPalette::Red));
-    AddRewards(view, panel, TopBand(220, 150, 40));
-    AddTimer(view, panel, Top({320, 84}, {0, 400}));
+    AddRewards(view, panel, TopBand(220, 140, 40));
+    AddTimer(view, panel, Top({320, 84}, {0, 380}));
     if (advert) {
         Label(panel, "Hint", Term("Offer_WatchHint"), Style::Body.Sized(46), TopBand(140, 500, 60));
         view._watchAdsButton = WithClick(TextButton(panel, "WatchOffer", Term("Offer_Watch"),
                                                     Bottom(ButtonSize::Medium, {0, 60}), UIPalette::Green, "video"));
     } else {
-        AddBuy(view, panel, Bottom(ButtonSize::Medium, {0, 60}), Bottom({400, 70}, {0, 226}));
+        AddBuy(view, panel, Bottom(ButtonSize::Medium, {0, 50}), Bottom({400, 70}, {0, 212}));
     }
     view._showHideAnim = ShowHide(object, content).Fade(content).Pop(panel).Animation();
     return object;

@@ -54,11 +54,13 @@ protected:
 
 TEST_F(Shop, ListsWhatTheStoreSellsInBlocksOrderedBySorting) {
     const auto view = FindComponent<StoreView>();
-    EXPECT_THAT(CardsIn(view->_packCat), ElementsAre("StarterOffer", "StuntPack", "DirectorsPack"));
+    EXPECT_THAT(CardsIn(view->_packCat), ElementsAre("StuntPack", "DirectorsPack"));
     EXPECT_THAT(CardsIn(view->_ticketsCat), ElementsAre("TicketsFew", "TicketsRoll", "TicketsCrate"));
     EXPECT_THAT(CardsIn(view->_spinsCat), ElementsAre("SpinsFew", "SpinsMany", "SpinsHeap"));
     EXPECT_THAT(CardsIn(view->_boosterCat), ElementsAre("TimeSlow", "DoubleScore", "Invulnerability"));
-    EXPECT_EQ(view->_genericContent->ChildCount(), 0);  // Neither the continue ticket nor the advert's.
+    // Neither the continue ticket nor the advert's; the starter offer only on its own card over the blocks.
+    EXPECT_EQ(view->_genericContent->ChildCount(), 0);
+    for (const auto& card : view->Cards()) EXPECT_NE(card->Object().Name(), "StarterOffer");
 
     const auto stunts = view->_packCat->_itemContentGroup->Find("StuntPack")->GetComponent<StoreItemView>();
     EXPECT_EQ(stunts->_price->GetText(), "$4.99");
@@ -73,7 +75,7 @@ TEST_F(Shop, ListsWhatTheStoreSellsInBlocksOrderedBySorting) {
 TEST_F(Shop, TwoPurchasesInQuickSuccessionArePresentedOneAfterTheOtherAndCreditedOnce) {
     const int tickets = Wallet().Ticket().Value(), training = Wallet().TrainingTicket().Value(),
               spins = Wallet().Spin().Value();
-    Tap("BuyStarterOffer");
+    Tap("BuyOffer");
     Tap("StandInSucceed");
     const auto view = FindComponent<StoreProceedingsView>();
     ASSERT_TRUE(StepUntil([&] { return view->IsPresenting(); }));
