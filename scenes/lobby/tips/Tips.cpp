@@ -146,7 +146,8 @@ void ChainFirstGame(const Frame& frame, SceneObject& page, Ftue::DialogFtueEvent
     auto& pointer = AddTip<Ftue::CallToActionMinigameButtonInteractableFtueEvent>(page, "FTUE_Game_Tile_CTA");
     pointer._opensOnSelfActive = false;
     pointer.forcePositionMatch = true;
-    pointer.pointerDirection = Ftue::CallToActionFtueEvent::PointerDirection::Down;
+    // From above, inside the tile: below the price the arrow would reach over the next tile's corner.
+    pointer.pointerDirection = Ftue::CallToActionFtueEvent::PointerDirection::Up;
     auto& explain = AddTip<Ftue::DialogFtueEvent>(page, "FTUE_Game_Ticket");
     explain.titleTextKey = "FTUE_Game_Ticket_Title";
     explain.buttonTextKey = "Tips_Play";
@@ -161,7 +162,7 @@ void ChainFirstGame(const Frame& frame, SceneObject& page, Ftue::DialogFtueEvent
             if (tile->Index() != 0) continue;
             target->startMinigameButton = tile;
             target->ctaButton = tile->GetComponent<Button>();
-            // The arrow stands under the tile's price, where a press plays.
+            // The arrow points at the tile's price, where a press plays.
             target->highlightedItem = tile->_ticketPrice ? tile->_ticketPrice : Ref(tile->Object());
         }
     });

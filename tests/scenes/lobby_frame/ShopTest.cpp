@@ -75,25 +75,25 @@ TEST_F(Shop, ListsWhatTheStoreSellsInBlocksOrderedBySorting) {
 TEST_F(Shop, TwoPurchasesInQuickSuccessionArePresentedOneAfterTheOtherAndCreditedOnce) {
     const int tickets = Wallet().Ticket().Value(), training = Wallet().TrainingTicket().Value(),
               spins = Wallet().Spin().Value();
-    Tap("BuyOffer");
+    Tap("BuyTicketsRoll");
     Tap("StandInSucceed");
     const auto view = FindComponent<StoreProceedingsView>();
     ASSERT_TRUE(StepUntil([&] { return view->IsPresenting(); }));
-    Store().StartPurchase(Store().FindByName("SpinsFew"), "");
+    Store().StartPurchase(Store().FindByName("StarterOffer"), "");
     Tap("StandInSucceed");
     StepSeconds(1);
     Shot("shop-reward");
 
-    // The pack's pieces in the wallet's order, then the second purchase's.
-    EXPECT_THAT(CollectAll(), ElementsAre("Spins", "Tickets", "Training Tickets", "Spins"));
+    // The first purchase's piece, then the pack's pieces in the wallet's order.
+    EXPECT_THAT(CollectAll(), ElementsAre("Tickets", "Spins", "Tickets", "Training Tickets"));
     EXPECT_TRUE(StepUntil([] { return !FindComponent<PartsGestureSwitcher>()->IsLocked(); }));
     EXPECT_TRUE(Store().IsDoneClaimingItems().Value());
-    EXPECT_EQ(Wallet().Ticket().Value(), tickets + 10);
+    EXPECT_EQ(Wallet().Ticket().Value(), tickets + 20 + 10);
     EXPECT_EQ(Wallet().TrainingTicket().Value(), training + 10);
-    EXPECT_EQ(Wallet().Spin().Value(), spins + 5 + 3);
+    EXPECT_EQ(Wallet().Spin().Value(), spins + 5);
     ExpectWalletMatchesServer();
     StepSeconds(2);
-    EXPECT_TRUE(Shows(std::to_string(spins + 8)));
+    EXPECT_TRUE(Shows(std::to_string(tickets + 30)));
 }
 
 TEST_F(Shop, RewardsWithoutACounterOfTheirOwnFlyTogetherToTheBoostersBar) {
