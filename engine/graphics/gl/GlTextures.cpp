@@ -62,28 +62,32 @@ void CopyLayers(GLuint from, int count, int width, int height) {
 }
 
 /// A sheet's layers start transparent, and then only what was pasted into them is copied. The device keeps no pixels
-/// of the sheet elsewhere, so a sheet that has grown takes its old layers over from its last copy.
+/// of the sheet elsewhere, so a sheet that has outgrown its copy takes its old layers over from it. The copy has room
+/// for a few layers more than it needs, for a growing copy holds the old and the new at once; room that no layer uses
+/// yet is never written, and so takes no memory on a software device.
 void UploadPatches(Texture& sheet, GlTextures::Copy& copy) {
+    constexpr int RoomToGrow = 4;
     const int width = sheet.Width(), height = sheet.Height();
-    if (copy.layers != sheet.Layers()) {
+    if (copy.room < sheet.Layers()) {
+        const int room = std::max(sheet.Layers(), RoomToGrow);
         GLuint grown = 0;
         glGenTextures(1, &grown);
         glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, sheet.Layers(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        const std::vector<Color32> clear(static_cast<std::size_t>(width) * StripRows, Color32(0, 0, 0, 0));
-        for (int layer = copy.layers; layer < sheet.Layers(); ++layer) {
-            for (int top = 0; top < height; top += StripRows) {
-                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, top, layer, width, std::min(StripRows, height - top), 1,
-                                GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-            }
-        }
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, room, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         if (copy.id != 0) {
             CopyLayers(copy.id, copy.layers, width, height);
             glDeleteTextures(1, &copy.id);
         }
         copy.id = grown;
-        copy.layers = sheet.Layers();
+        copy.room = room;
+    }
+    std::vector<Color32> clear;
+    for (; copy.layers < sheet.Layers(); ++copy.layers) {
+        clear.resize(static_cast<std::size_t>(width) * StripRows, Color32(0, 0, 0, 0));
+        for (int top = 0; top < height; top += StripRows) {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, top, copy.layers, width, std::min(StripRows, height - top), 1,
+                            GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        }
     }
     for (const Texture::Patch& patch : sheet.TakePatches()) {
         const Bitmap& pixels = patch.pixels;

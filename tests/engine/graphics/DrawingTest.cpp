@@ -156,11 +156,20 @@ TEST_F(DrawingTest, ASheetShowsWhatWasPastedIntoItAndNothingElse) {
     EXPECT_THAT(Seen({0.8f, -0.8f, 0}), IsAbout(Blue));
     Curtain& curtain = CreateObject("Curtain").AddComponent<Curtain>();
     curtain.style = {.texture = sprite.texture};
+    Texture& sheet = *sprite.texture;
     curtain.color = Color::White;
     curtain.layer = 1;
     EXPECT_THAT(Pixel({100, 900}), IsAbout(Green));
     curtain.layer = 0;
     EXPECT_THAT(Pixel({500, 900}), IsAbout(Red));
+    while (sheet.AddLayer() < 8) {
+    }  // Past the room that the device's copy had, which it must outgrow.
+    sheet.Paste(0, 0, Bitmap(2, 2, Blue), 8);
+    EXPECT_THAT(Pixel({500, 900}), IsAbout(Red));
+    curtain.layer = 1;
+    EXPECT_THAT(Pixel({100, 900}), IsAbout(Green));
+    curtain.layer = 8;
+    EXPECT_THAT(Pixel({500, 900}), IsAbout(Blue));
 }
 
 TEST_F(DrawingTest, ATextureScrollsAndTilesByItsMaterialAndTheRenderersValues) {
