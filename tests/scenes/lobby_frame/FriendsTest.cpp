@@ -78,6 +78,7 @@ TEST_F(Friends, ARefusedGiftExplainsItselfAndLeavesTheRowAsItTrulyIs) {
         ASSERT_TRUE(StepUntil([this] { return Shows("could not be sent"); }, 10)) << c.code;
         EXPECT_TRUE(Shows("Your gift to " + name + " could not be sent.")) << c.code;
         if (*c.told) EXPECT_TRUE(Shows(c.told)) << c.code;
+        StepSeconds(0.6);  // Pictured once the message has finished opening.
         Shot(std::string("friends-refused-") + c.code);
         Tap("MessageOK");
         ASSERT_TRUE(StepUntil([this] { return !Shows("could not be sent"); }, 5));

@@ -169,6 +169,8 @@ TEST_F(LobbyFrame, SettingsAndLanguageSurviveARestart) {
     Tap("Done");
     ExpectToSee("Récord");
     EXPECT_TRUE(Shows("<b>Gus"));
+    StepSeconds(0.6);
+    Shot("lobby-spanish");
 
     Quit();
     SignIn();
@@ -179,6 +181,8 @@ TEST_F(LobbyFrame, SettingsAndLanguageSurviveARestart) {
     EXPECT_EQ(StoredSettings::GetInt("minigame_rules_enabled", 1), 0);
     Tap("Settings");
     ExpectToSee("Derecha");
+    StepSeconds(0.6);
+    Shot("lobby-settings-restored");
 }
 
 TEST_F(LobbyFrame, TheFreeTicketLeadsToTheWheelsUntilACutTimerSetsItFree) {

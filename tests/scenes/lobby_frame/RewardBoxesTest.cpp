@@ -30,6 +30,7 @@ TEST_F(RewardBoxes, AFriendsGiftOpensToShowWhatItHoldsInTheWalletsOrderAndIsCred
     Grant("friend_gift", {{"ticket", 1}, {"spin", 5}});
     ASSERT_TRUE(StepUntil([this] { return Shows("A gift has arrived!"); }, 10));
     EXPECT_TRUE(Shows("From "));
+    StepSeconds(0.6);  // Pictured once the box has finished opening.
     Shot("reward-gift");
     Tap("OpenGift");
     ASSERT_TRUE(StepUntil([this] { return HasButton("RewardOK"); }, 5));
