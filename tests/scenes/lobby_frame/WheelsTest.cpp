@@ -11,6 +11,7 @@
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 #include "ui/flights/RouletteItemMovingPoint.h"
+#include "ui/flights/boosters/BoostersCollectBar.h"
 #include "ui/widgets/SpritesProvider.h"
 
 namespace {
@@ -72,9 +73,18 @@ protected:
                 Shot(fmt::format("wheel-booster-flight-lot{}", lotId));
             }
         }
+        const bool booster = flight && flight->CategoryName() == "booster";
         EXPECT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::Stay; }, 20));
         ExpectWalletMatchesServer();
         EXPECT_TRUE(StepUntil([&] { return CountersShowTheWallet(); }, 5)) << material;
+        if (booster) {
+            // The bar that took the booster ends at the server's count of it.
+            std::string name = material;
+            name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+            EXPECT_EQ(FindComponent<BoostersCollectBar>()->_countLabel->GetText(),
+                      std::to_string(server.Command("wallet").value(name, -1)))
+                << material;
+        }
         return effect;
     }
 
