@@ -68,6 +68,8 @@ TEST_F(LobbyFrame, EveryPageOpensByTabAndBySwipeAndOutlivesTheConnection) {
         server.Command("socketMode", {{"mode", "refuse"}});
         server.Command("dropSockets");
         ExpectToSee("Reconnecting");
+        StepSeconds(0.6);  // Pictured once the notice has finished opening.
+        Shot("lobby-" + EnumName(part) + "-offline");
         server.Command("socketMode", {{"mode", "accept"}});
         ASSERT_TRUE(StepUntil([this] { return !Shows("Reconnecting"); }));
         EXPECT_THAT(TakeErrors(), Each(testing::HasSubstr("WebSocketConnection")));
