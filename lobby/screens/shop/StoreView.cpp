@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/screens/shop/StoreCategoryView.h"
 #include "lobby/screens/shop/StoreItemView.h"
+#include "platform/localization/Localization.h"
 #include "server/model/ShopItem.h"
 
 using Lobby::Controller::StoreController;
@@ -93,6 +94,8 @@ void StoreView::DependencyInitialize(IDependencyContainer& container, const Life
         items.Removed().Subscribe(rebuild).AddTo(lifetime);
         items.Replaced().Subscribe(rebuild).AddTo(lifetime);
         items.Cleared().Subscribe(rebuild).AddTo(lifetime);
+        // The cards' names and comments are written once, in the language of the moment.
+        Localization::Current().LanguageChanged().Subscribe(rebuild).AddTo(lifetime);
     }
     UpdateShopUI();
 }

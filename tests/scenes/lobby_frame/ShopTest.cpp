@@ -72,6 +72,18 @@ TEST_F(Shop, ListsWhatTheStoreSellsInBlocksOrderedBySorting) {
     Shot("shop");
 }
 
+TEST_F(Shop, TheCardsFollowAChangeOfLanguage) {
+    Tap("Settings");
+    StepSeconds(0.5);
+    Tap("Language");
+    Tap("Spanish");
+    Tap("Close");
+    Tap("Done");
+    EXPECT_TRUE(StepUntil([this] { return Shows("Montaje del director") && Shows("Todo el espectáculo"); }, 3));
+    EXPECT_FALSE(Shows("Director's Cut"));
+    EXPECT_TRUE(Shows("$9.99"));
+}
+
 TEST_F(Shop, TwoPurchasesInQuickSuccessionArePresentedOneAfterTheOtherAndCreditedOnce) {
     const int tickets = Wallet().Ticket().Value(), training = Wallet().TrainingTicket().Value(),
               spins = Wallet().Spin().Value();
