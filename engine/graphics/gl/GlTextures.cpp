@@ -62,24 +62,21 @@ void CopyLayers(GLuint from, int count, int width, int height) {
 }
 
 /// A sheet's layers start transparent, and then only what was pasted into them is copied. The device keeps no pixels
-/// of the sheet elsewhere, so a sheet that has outgrown its copy takes its old layers over from it. The copy has room
-/// for a few layers more than it needs, for a growing copy holds the old and the new at once; room that no layer uses
-/// yet is never written, and so takes no memory on a software device.
+/// of the sheet elsewhere, so a sheet that has grown takes its old layers over from its last copy. The copy has no
+/// room to spare: a software device keeps all of an array's memory, used or not.
 void UploadPatches(Texture& sheet, GlTextures::Copy& copy) {
-    constexpr int RoomToGrow = 4;
     const int width = sheet.Width(), height = sheet.Height();
-    if (copy.room < sheet.Layers()) {
-        const int room = std::max(sheet.Layers(), RoomToGrow);
+    if (copy.layers < sheet.Layers()) {
         GLuint grown = 0;
         glGenTextures(1, &grown);
         glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, room, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, sheet.Layers(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         if (copy.id != 0) {
             CopyLayers(copy.id, copy.layers, width, height);
             glDeleteTextures(1, &copy.id);
         }
         copy.id = grown;
-        copy.room = room;
     }
     std::vector<Color32> clear;
     for (; copy.layers < sheet.Layers(); ++copy.layers) {

@@ -16,7 +16,6 @@ public:
         GLuint id = 0;
         std::uint64_t version = 0;
         int layers = 0;  ///< Of a sheet.
-        int room = 0;    ///< For layers of a sheet.
     };
 
     void Bind(const std::shared_ptr<Texture>& texture);

@@ -162,8 +162,8 @@ TEST_F(DrawingTest, ASheetShowsWhatWasPastedIntoItAndNothingElse) {
     EXPECT_THAT(Pixel({100, 900}), IsAbout(Green));
     curtain.layer = 0;
     EXPECT_THAT(Pixel({500, 900}), IsAbout(Red));
-    while (sheet.AddLayer() < 8) {
-    }  // Past the room that the device's copy had, which it must outgrow.
+    // Grown by several layers at once, its copy on the device keeps what the old layers showed.
+    while (sheet.Layers() <= 8) sheet.AddLayer();
     sheet.Paste(0, 0, Bitmap(2, 2, Blue), 8);
     EXPECT_THAT(Pixel({500, 900}), IsAbout(Red));
     curtain.layer = 1;
