@@ -3,6 +3,7 @@
 #include "app/audio/SoundManager.h"
 #include "app/text/TextProvider.h"
 #include "engine/core/Currency.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,9 +16,17 @@ using Lobby::Controller::StoreController;
 
 namespace {
 
+constexpr auto FallbackLocale = "en-US";
+
 std::string CurrentLocale() {
     const std::string& code = Localization::Current().CurrentLanguageCode();
-    return code.empty() ? "en-US" : code;
+    return code.empty() ? FallbackLocale : code;
+}
+
+/// The text with its no-break spaces as plain ones and without spaces at its ends.
+std::string Spaced(std::string text) {
+    for (const std::string_view wide : {"\u00a0", "\u202f"}) text = Strings::Replace(text, wide, " ");
+    return Strings::Trim(text);
 }
 
 }  // namespace
@@ -80,9 +89,14 @@ void StoreItemView::SetSchema(const ShopItemCategoryContainerSchema* schema) {
 }
 
 std::optional<std::string> StoreItemView::OldPriceOf(const std::string& price, const std::string& locale) {
-    const std::optional<double> value = Currency::Parse(price, locale);
-    if (!value) return std::nullopt;
-    return Currency::Format(*value * OldPriceFactor, locale);
+    // The store writes its prices in its own country's way, which need not be the player's language's: "$4.99" read
+    // in Spanish would be 499 dollars. So the price is read in the first culture that writes it back as it stands.
+    for (const std::string& culture : {locale, std::string(FallbackLocale)}) {
+        const std::optional<double> value = Currency::Parse(price, culture);
+        if (!value || Spaced(Currency::Format(*value, culture)) != Spaced(price)) continue;
+        return Currency::Format(*value * OldPriceFactor, culture);
+    }
+    return std::nullopt;
 }
 
 void StoreItemView::DependencyInitialize(IDependencyContainer& container, const Lifetime&) {

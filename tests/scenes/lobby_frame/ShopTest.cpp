@@ -82,6 +82,7 @@ TEST_F(Shop, TheCardsFollowAChangeOfLanguage) {
     EXPECT_TRUE(StepUntil([this] { return Shows("Montaje del director") && Shows("Todo el espectáculo"); }, 3));
     EXPECT_FALSE(Shows("Director's Cut"));
     EXPECT_TRUE(Shows("$9.99"));
+    EXPECT_TRUE(Shows("$12.49")) << "the old price as the store writes its prices, not in euros";
 }
 
 TEST_F(Shop, TwoPurchasesInQuickSuccessionArePresentedOneAfterTheOtherAndCreditedOnce) {
@@ -148,10 +149,10 @@ TEST(StorePrices, TheOldPriceIsAQuarterHigherInThePlayersLocaleOrLeftAlone) {
         const char* locale;
         std::optional<std::string> old;
     };
-    for (const Case& c :
-         {Case{"$4.99", "en-US", "$6.24"}, Case{"$1.99", "en-US", "$2.49"}, Case{" $1,234.50 ", "en-US", "$1,543.13"},
-          Case{"-$2.00", "en-US", "-$2.50"}, Case{"free", "en-US", std::nullopt},
-          Case{"($1.00)", "en-US", std::nullopt}, Case{"$1.2.3", "en-US", std::nullopt}}) {
+    for (const Case& c : {Case{"$4.99", "en-US", "$6.24"}, Case{"$1.99", "en-US", "$2.49"},
+                          Case{"$4.99", "es-ES", "$6.24"}, Case{" $1,234.50 ", "en-US", "$1,543.13"},
+                          Case{"-$2.00", "en-US", "-$2.50"}, Case{"free", "en-US", std::nullopt},
+                          Case{"($1.00)", "en-US", std::nullopt}, Case{"$1.2.3", "en-US", std::nullopt}}) {
         EXPECT_EQ(StoreItemView::OldPriceOf(c.price, c.locale), c.old) << c.price;
     }
     const auto euros = StoreItemView::OldPriceOf("4,99 €", "de");
