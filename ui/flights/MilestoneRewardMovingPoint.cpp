@@ -1,5 +1,6 @@
 #include "ui/flights/MilestoneRewardMovingPoint.h"
 
+#include "app/wiring/DependancyContainer.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,15 @@ void MilestoneRewardMovingPoint::Configure(const std::string& materialName, int 
         }
         config.SpawnRoot->SetActive(config.Name == materialName);
     }
+}
+
+Ref<MilestoneRewardMovingPoint> MilestoneRewardMovingPoint::CopyInPlace(const Ref<DependancyContainer>& container) {
+    SceneObject& original = Object();
+    SceneObject& copy = Instantiate(original, original.Parent());
+    copy.SetPosition(original.Position());
+    copy.SetActive(true);
+    if (container) container->Appropriate(copy);
+    return copy.GetComponent<MilestoneRewardMovingPoint>();
 }
 
 void MilestoneRewardMovingPoint::Continue() {

@@ -5,6 +5,7 @@
 #include "ui/flights/SplittingMovingPoint.h"
 
 class ClipPlayer;
+class DependancyContainer;
 class MBTweenAnimation;
 class Text;
 
@@ -32,6 +33,9 @@ public:
 
     std::vector<MaterialConfig> _configs;
 
+    /// A live copy of this prototype in its place, wired by the container when there is one; the copy still waits
+    /// for Configure and its receptacle.
+    Ref<MilestoneRewardMovingPoint> CopyInPlace(const Ref<DependancyContainer>& container);
     /// A material without a look lands unseen, without waiting for Continue.
     void Configure(const std::string& materialName, int count, MoveToCenterSettings moveToCenterSettings);
     /// Sends the pieces, as soon as the reward has reached the centre.

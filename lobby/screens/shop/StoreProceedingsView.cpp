@@ -91,12 +91,7 @@ void StoreProceedingsView::SpawnReward(const Settings& settings) {
 }
 
 void StoreProceedingsView::FlyPiece(const std::string& name, int count, const Settings& settings) {
-    SceneObject& original = _movingPointsPrototype->Object();
-    SceneObject& copy = Instantiate(original, original.Parent());
-    copy.SetPosition(original.Position());
-    copy.SetActive(true);
-    if (_dependancyContainer) _dependancyContainer->Appropriate(copy);
-    const Ref<MilestoneRewardMovingPoint> flight = copy.GetComponent<MilestoneRewardMovingPoint>();
+    const Ref<MilestoneRewardMovingPoint> flight = _movingPointsPrototype->CopyInPlace(_dependancyContainer);
     _currentMovingPoint = flight;
     flight->OnMovingCompleteObservable()
         .First()

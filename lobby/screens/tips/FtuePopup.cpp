@@ -104,12 +104,7 @@ void FtuePopup::SpawnReward(const MoveToCenterSettings& settings) {
         const auto receptacle = _movingPointsReceptacles->find(name);
         if (!_movingPointsPrototype || receptacle == _movingPointsReceptacles->end() || !receptacle->second) continue;
 
-        SceneObject& original = _movingPointsPrototype->Object();
-        SceneObject& copy = Instantiate(original, original.Parent());
-        copy.SetPosition(original.Position());
-        copy.SetActive(true);
-        if (_dependancyContainer) _dependancyContainer->Appropriate(copy);
-        const Ref<MilestoneRewardMovingPoint> flight = copy.GetComponent<MilestoneRewardMovingPoint>();
+        const Ref<MilestoneRewardMovingPoint> flight = _movingPointsPrototype->CopyInPlace(_dependancyContainer);
         flight->OnMovingCompleteObservable()
             .First()
             .Subscribe([this] { SpawnReward(_moveToCenterSettings); })
