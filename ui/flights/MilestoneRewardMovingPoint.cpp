@@ -40,6 +40,18 @@ Ref<MilestoneRewardMovingPoint> MilestoneRewardMovingPoint::CopyInPlace(const Re
     return copy.GetComponent<MilestoneRewardMovingPoint>();
 }
 
+void MilestoneRewardMovingPoint::SendOn(Ref<MilestoneRewardMovingPoint>& waiting, const Ref<MBTweenAnimation>& nameAnim,
+                                        RoutineHandle& hint, const Ref<MBTweenAnimation>& hintAnim) {
+    if (!waiting) return;
+    waiting->Continue();
+    waiting = nullptr;
+    if (nameAnim) nameAnim->SetBeginState();
+    if (hint) {
+        hint.Stop();
+        if (hintAnim) hintAnim->SetBeginStateImmediately();
+    }
+}
+
 void MilestoneRewardMovingPoint::Continue() {
     if (!_leaving) _leaving = StartRoutine(LeaveCenter());
 }

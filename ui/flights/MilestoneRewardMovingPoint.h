@@ -36,6 +36,9 @@ public:
     /// A live copy of this prototype in its place, wired by the container when there is one; the copy still waits
     /// for Configure and its receptacle.
     Ref<MilestoneRewardMovingPoint> CopyInPlace(const Ref<DependancyContainer>& container);
+    /// Sends the prize that waits at the centre, if any, on to its counter, and takes away its name and the tap hint.
+    static void SendOn(Ref<MilestoneRewardMovingPoint>& waiting, const Ref<MBTweenAnimation>& nameAnim,
+                       RoutineHandle& hint, const Ref<MBTweenAnimation>& hintAnim);
     /// A material without a look lands unseen, without waiting for Continue.
     void Configure(const std::string& materialName, int count, MoveToCenterSettings moveToCenterSettings);
     /// Sends the pieces, as soon as the reward has reached the centre.

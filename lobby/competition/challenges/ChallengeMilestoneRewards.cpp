@@ -112,14 +112,8 @@ void CollectMilestoneRewardView::Show() {
 }
 
 void CollectMilestoneRewardView::OnFadeClick() {
-    if (!_currentMovingPoint) return;
-    _currentMovingPoint->Continue();
-    _currentMovingPoint = nullptr;
-    if (_setRewardNameAnim) _setRewardNameAnim->SetBeginState();
-    if (_beforeTapToContinue) {
-        _beforeTapToContinue.Stop();
-        if (_tapToContinueAnim) _tapToContinueAnim->SetBeginStateImmediately();
-    }
+    MilestoneRewardMovingPoint::SendOn(_currentMovingPoint, _setRewardNameAnim, _beforeTapToContinue,
+                                       _tapToContinueAnim);
 }
 
 void CollectMilestoneRewardView::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {

@@ -122,14 +122,8 @@ std::string StoreProceedingsView::LabelOf(const std::string& name) {
 }
 
 void StoreProceedingsView::OnFadeClick() {
-    if (!_currentMovingPoint) return;
-    _currentMovingPoint->Continue();
-    _currentMovingPoint = nullptr;
-    if (_setRewardNameAnim) _setRewardNameAnim->SetBeginState();
-    if (_beforeTapToContinue) {
-        _beforeTapToContinue.Stop();
-        if (_tapToContinueAnim) _tapToContinueAnim->SetBeginStateImmediately();
-    }
+    MilestoneRewardMovingPoint::SendOn(_currentMovingPoint, _setRewardNameAnim, _beforeTapToContinue,
+                                       _tapToContinueAnim);
 }
 
 void StoreProceedingsView::OnHided() {
