@@ -45,6 +45,7 @@ struct DrawStyle {
     bool depthTest = false;  ///< Hidden by opaque things in front. Opaque triangles that test also write depth.
     bool fog = false;
     bool distanceField = false;  ///< The texture's alpha is a distance to the edge of a glyph, greater inside.
+    bool crisp = false;          ///< Kept out of the smoothing of edges, as writing and pictures are.
     std::optional<ClipBox> clip;
     std::optional<Hole> hole;
 

@@ -90,7 +90,8 @@ void Canvas::Submit(DrawQueue& queue) {
     const detail::CanvasContents contents(*this);
     TriangleList& list = queue.Add({sortingLayer, sortingOrder, depth});
     const bool depthTest = !IsOverlay() && !overScenery;
-    detail::CanvasPainter(contents, view, pixelsPerUnit, {.depthTest = depthTest, .fog = inWorld}, list).Paint();
+    detail::CanvasPainter(contents, view, pixelsPerUnit, {.depthTest = depthTest, .fog = inWorld, .crisp = true}, list)
+        .Paint();
 }
 
 void Canvas::OnCreate() {

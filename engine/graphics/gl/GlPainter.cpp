@@ -52,16 +52,33 @@ GlPainter::GlPainter() {
     DescribeAttribute(4, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, layer), false);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glGenVertexArrays(1, &_noVertices);
 }
+
+GlPainter::~GlPainter() { glDeleteVertexArrays(1, &_noVertices); }
 
 void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _textures.DropUnused();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
-    target.DrawToSamples();
+    target.DrawToScene();
     for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
-    target.Resolve();
+    Smooth(target);
     PaintPass(frame.Overlay());
+}
+
+void GlPainter::Smooth(GlTarget& target) {
+    Switch(GL_BLEND, _state.blend, false);
+    Switch(GL_DEPTH_TEST, _state.depthTest, false);
+    target.DrawToPicture();
+    const GlPrograms::Program& program = _programs.Smoothing();
+    glUseProgram(program.id);
+    _state.program = program.id;
+    glUniform2f(program.pixel, 1.0f / static_cast<float>(target.Size().x), 1.0f / static_cast<float>(target.Size().y));
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);  // The next frame draws into it.
 }
 
 void GlPainter::PaintPass(const RenderPass& pass) {
@@ -79,7 +96,7 @@ void GlPainter::PaintPass(const RenderPass& pass) {
         UseState(batch.style);
         DrawInSlices(batch.firstIndex, list.IndexCount(i));
     }
-    Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the copy of the samples, too.
+    Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the smoothing, too.
 }
 
 void GlPainter::Switch(GLenum capability, int& now, bool on) {
@@ -110,10 +127,16 @@ void GlPainter::UseProgram(const DrawStyle& style, const RenderPass& pass) {
 }
 
 void GlPainter::UseState(const DrawStyle& style) {
-    Switch(GL_BLEND, _state.blend, style.blend != Blend::Opaque);
-    if (const int additive = style.blend == Blend::Additive; additive != _state.additive) {
-        glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        _state.additive = additive;
+    // Alpha is the share of a pixel that the smoothing may change. Crisp things take theirs away as they cover it,
+    // which needs blending also for opaque ones.
+    Switch(GL_BLEND, _state.blend, style.blend != Blend::Opaque || style.crisp);
+    if (const int mode = static_cast<int>(style.blend) * 2 + int{style.crisp}; mode != _state.blendMode) {
+        const GLenum destination = style.blend == Blend::Opaque     ? GL_ZERO
+                                   : style.blend == Blend::Additive ? GL_ONE
+                                                                    : GL_ONE_MINUS_SRC_ALPHA;
+        glBlendFuncSeparate(GL_ONE, destination, style.crisp ? GL_ZERO : GL_ONE,
+                            style.crisp || style.blend != Blend::Additive ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+        _state.blendMode = mode;
     }
     Switch(GL_DEPTH_TEST, _state.depthTest, style.depthTest);
     if (const int depthMask = style.blend == Blend::Opaque; depthMask != _state.depthMask) {

@@ -11,11 +11,16 @@
 class GlPainter {
 public:
     GlPainter();
+    ~GlPainter();
+    GlPainter(const GlPainter&) = delete;
+    GlPainter& operator=(const GlPainter&) = delete;
 
     void Paint(const Frame& frame, GlTarget& target);
 
 private:
     void PaintPass(const RenderPass& pass);
+    /// Draws the scene into the target's plain buffer, with the stair steps along edges smoothed.
+    void Smooth(GlTarget& target);
     void UseProgram(const DrawStyle& style, const RenderPass& pass);
     void UseState(const DrawStyle& style);
 
@@ -24,7 +29,7 @@ private:
         GLuint program = 0;
         const RenderPass* programPass = nullptr;  ///< Whose matrix the program holds.
         std::map<GLuint, const RenderPass*> matrices;
-        int blend = -1, additive = -1, depthTest = -1, depthMask = -1, scissor = -1;
+        int blend = -1, blendMode = -1, depthTest = -1, depthMask = -1, scissor = -1;
         glm::ivec4 box{-1};
     };
     void Switch(GLenum capability, int& now, bool on);
@@ -32,5 +37,7 @@ private:
     GlPrograms _programs;
     State _state;
     GlTextures _textures;
-    Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
+    Vec2 _pixelScale{1};
+    GLuint _noVertices = 0;  ///< A vertex array with no attributes, for a triangle that the shader places itself.  ///<
+                             ///< Pixels of the target for each of the frame's.
 };

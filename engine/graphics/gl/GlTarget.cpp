@@ -2,50 +2,56 @@
 
 namespace {
 
-constexpr int Samples = 4;
-
-void Attach(GLuint storage, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
+void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
 }  // namespace
 
 GlTarget::GlTarget(glm::ivec2 size) : _size(size) {
+    glGenTextures(1, &_sceneColors);
+    glBindTexture(GL_TEXTURE_2D, _sceneColors);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    // The smoothing reads between pixels, and never beyond the edge.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     glGenRenderbuffers(std::size(_storage), _storage);
-    glGenFramebuffers(1, &_sampled);
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
-    Attach(_storage[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, Samples, size);
-    Attach(_storage[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Samples, size);
+    glGenFramebuffers(1, &_scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _sceneColors, 0);
+    Attach(_storage[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
     glGenFramebuffers(1, &_plain);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
-    Attach(_storage[2], GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
 }
 
 GlTarget::~GlTarget() {
-    glDeleteFramebuffers(1, &_sampled);
+    glDeleteFramebuffers(1, &_scene);
     glDeleteFramebuffers(1, &_plain);
     glDeleteRenderbuffers(std::size(_storage), _storage);
+    glDeleteTextures(1, &_sceneColors);
 }
 
-void GlTarget::DrawToSamples() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
+void GlTarget::DrawToScene() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene);
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void GlTarget::Resolve() { Copy(_sampled, _plain, {0, 0}); }
+void GlTarget::DrawToPicture() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+    glBindTexture(GL_TEXTURE_2D, _sceneColors);
+}
 
 void GlTarget::CopyToWindow(glm::ivec2 corner) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Copy(_plain, 0, corner);
-}
-
-void GlTarget::Copy(GLuint from, GLuint to, glm::ivec2 corner) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _plain);
     glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + _size.x, corner.y + _size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/graphics/Bitmap.h"
 
-/// An off-screen picture: a multisampled buffer with depth for the world, and a plain one that it is resolved into.
+/// An off-screen picture: a scene buffer with depth for the world, and a plain one that the scene is smoothed into.
 class GlTarget {
 public:
     explicit GlTarget(glm::ivec2 size);
@@ -16,18 +16,17 @@ public:
 
     glm::ivec2 Size() const { return _size; }
 
-    void DrawToSamples();
-    /// Averages the samples into the plain buffer, and draws there from now on.
-    void Resolve();
+    void DrawToScene();
+    /// Binds the scene's colours as a texture, and draws into the plain buffer from now on.
+    void DrawToPicture();
     /// Copies the plain buffer into the window, with its bottom left corner here and black around it.
     void CopyToWindow(glm::ivec2 corner);
     Bitmap Read();
 
 private:
-    void Copy(GLuint from, GLuint to, glm::ivec2 corner);
-
     glm::ivec2 _size;
-    GLuint _sampled = 0;
+    GLuint _scene = 0;
     GLuint _plain = 0;
-    GLuint _storage[3] = {};
+    GLuint _sceneColors = 0;  ///< A texture.
+    GLuint _storage[2] = {};  ///< The scene's depth and the plain buffer's colours.
 };

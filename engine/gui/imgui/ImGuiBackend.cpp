@@ -122,7 +122,9 @@ void ImGuiBackend::Paint(TriangleList& list) const {
     for (const ImDrawList* window : std::span(frame->CmdLists, frame->CmdListsCount)) {
         for (const ImDrawCmd& command : window->CmdBuffer) {
             const ImVec4 clip = command.ClipRect;
-            list.SetStyle({.texture = _fontSheet, .clip = ClipBox{Flipped(clip.x, clip.w), Flipped(clip.z, clip.y)}});
+            list.SetStyle({.texture = _fontSheet,
+                           .crisp = true,
+                           .clip = ClipBox{Flipped(clip.x, clip.w), Flipped(clip.z, clip.y)}});
             const auto corner = [&](unsigned index) {
                 return list.AddVertex(ToVertex(window->VtxBuffer[window->IdxBuffer[command.IdxOffset + index]]));
             };

@@ -43,6 +43,18 @@ struct Curtain : Drawable {
     }
 };
 
+/// A triangle in the world whose long side runs across the screen's middle row.
+struct Wedge : Drawable {
+    bool crisp = false;
+
+    void Submit(DrawQueue& queue) override {
+        TriangleList& list = queue.Add({});
+        list.SetStyle({.blend = Blend::Opaque, .crisp = crisp});
+        const auto corner = [&](Vec2 at) { return list.AddVertex({.position = Vec3(at, 0), .color = Red}); };
+        list.AddTriangle(corner({-3, -3}), corner({3, -2}), corner({-3, 3}));
+    }
+};
+
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
@@ -211,6 +223,21 @@ TEST_F(DrawingTest, ShadowsLieOnTheGroundAndLinesFaceTheCamera) {
     line.endColor = Blue;
     EXPECT_THAT(Seen({0, -3, 0}), IsAbout(Red));
     EXPECT_THAT(Seen({1, 2, 0}), IsAbout(Color{0, 0.25f, 0.75f}));
+}
+
+TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsAreNot) {
+    camera.backgroundColor = Blue;
+    Wedge& wedge = CreateObject("Wedge").AddComponent<Wedge>();
+    for (const bool crisp : {false, true}) {
+        wedge.crisp = crisp;
+        const Bitmap picture = World::Use<Graphics>().Capture();
+        int blended = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            const Color pixel = picture.At(x, picture.height / 2).ToColor();
+            blended += pixel.r > 0.1f && pixel.b > 0.1f;
+        }
+        EXPECT_EQ(blended > 0, !crisp) << blended << " pixels blend red into blue";
+    }
 }
 
 TEST_F(DrawingTest, TheOverlayIsCutByClipHoleAndDistanceField) {
