@@ -304,6 +304,7 @@ struct Arrow {
 
 Ref<SceneObject> Arrows(const std::string& name, const std::vector<Arrow>& arrows) {
     SceneObject& group = CreateTemplate(name);
+    group.SetActive(false);  // Until its platform is played.
     const auto panel = ArrowPanel().Build();
     const auto track = SwingTrack().Build();
     for (const Arrow& arrow : arrows) {
@@ -344,6 +345,7 @@ std::vector<std::vector<Ref<SceneObject>>> ArrowTemplates() {
 
 SceneObject& WallsTemplate() {
     SceneObject& walls = CreateTemplate("Walls");
+    walls.SetActive(false);  // Until its platform is played.
     const float x = StageHalfWidth, near = StageNear, far = StageFar;
     AddWall(walls, {-x, 0, near}, {-x, 0, far});
     AddWall(walls, {x, 0, near}, {x, 0, far});

@@ -1,6 +1,8 @@
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/city_smash/DestroyableObjectBehaviour.h"
+#include "minigames/city_smash/PlatformController.h"
 #include "tests/scenes/city_smash/CitySmashPlaythrough.h"
 
 namespace CitySmash {
@@ -33,6 +35,36 @@ TEST_F(CitySmashPlay, TestPlayerClearsThreeLevelsByTouchesAlone) {
         EXPECT_GE(Status().score, 3 * 4 * Game().PointsPerBlockDestroyed());
         EXPECT_EQ(Status().state, "Active");
     }
+}
+
+TEST_F(CitySmashPlay, ANewBlockStandsWithoutItsWallsUntilTheGooseHasMovedUpToIt) {
+    // Whether its walls and its arrows are drawn.
+    const auto shown = [](const PlatformController& platform) {
+        const auto drawn = [](const Ref<SceneObject>& part) {
+            const auto looks = part->GetComponentsInChildren<MeshRenderer>(Include::Inactive);
+            return !looks.empty() &&
+                   std::ranges::all_of(looks, [](const auto& look) { return look->IsActiveAndEnabled(); });
+        };
+        return std::pair(drawn(platform.Walls), drawn(platform.Arrows));
+    };
+    Start();
+    ASSERT_EQ(Levels().Platforms().size(), 1u);
+    const Ref<PlatformController> first = Levels().Platforms().front();
+    EXPECT_EQ(shown(*first), std::pair(true, true));
+
+    while (!Game().Buildings.empty()) Game().CheckBuildingsLeft(*Game().Buildings.front());
+    Ref<PlatformController> next;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const Ref<PlatformController>& platform : Levels().Platforms()) {
+                if (platform && platform != first) next = platform;
+            }
+            return bool(next);
+        },
+        10));
+    EXPECT_EQ(shown(*next), std::pair(false, false)) << "while the goose celebrates";
+    ASSERT_TRUE(StepUntil([&] { return shown(*next) == std::pair(true, true); }, 10));
+    Shot("citysmash-next-block");
 }
 
 TEST_F(CitySmashPlay, FiringIntoReturningShotsLosesThreeAttemptsAndReachesTheResult) {
