@@ -10,7 +10,8 @@
 
 int LayerNames::LayerOf(const std::string& name) const {
     const auto found = std::ranges::find(Names, name);
-    return found == Names.end() ? Layers::Named(name) : Layers::FirstFree + static_cast<int>(found - Names.begin());
+    return found == Names.end() ? Layers::NameToLayer(name)
+                                : Layers::FirstFree + static_cast<int>(found - Names.begin());
 }
 
 void LayerNames::Ignore(const std::string& a, const std::string& b) {
@@ -56,7 +57,7 @@ void LoadSettings(const std::string& sceneName) {
 
 int NameToLayer(const std::string& sceneName, const std::string& layerName) {
     const Ref<LayerNames> settings = GetSettings(sceneName);
-    return settings ? settings->LayerOf(layerName) : Layers::Named(layerName);
+    return settings ? settings->LayerOf(layerName) : Layers::NameToLayer(layerName);
 }
 
 std::string LayerToName(const std::string& sceneName, int layerIndex) {

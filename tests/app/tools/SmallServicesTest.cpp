@@ -63,6 +63,10 @@ TEST_F(SmallServices, AScenesLayersAndGravityStayUntilAnotherSceneHasItsOwn) {
     EXPECT_EQ(NameToLayer("Court", "hoop"), 9);
     EXPECT_EQ(NameToLayer("Court", "UI"), Layers::UI);
     EXPECT_EQ(NameToLayer("Bare", "hoop"), -1);
+    // Names that every scene shares hold where a scene names none of its own; a layer without a name is not "".
+    EXPECT_EQ(NameToLayer("Court", "wall"), Layers::Wall);
+    EXPECT_EQ(NameToLayer("Bare", "wall"), Layers::Wall);
+    EXPECT_EQ(NameToLayer("Court", ""), -1);
     EXPECT_EQ(LayerToName("Court", 7) + LayerToName("Court", 8) + LayerToName("Court", 10), "ball");
 
     SceneObject& root = CreateObject("Root");
