@@ -4,12 +4,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/dunk/DunkLayers.h"
 
 namespace Dunk {
 
-void BallController::OnStart() { _wallLayer = DunkLayers::Of(DunkLayers::Wall); }
+void BallController::OnStart() { _wallLayer = Layers::NameToLayer(DunkLayers::Wall); }
 
 void BallController::PlayBounceAnimation(float force, float duration) {
     if (bounceTween.IsPlaying() || !renderer) return;

@@ -8,7 +8,7 @@ inline constexpr auto Ball = "ball";
 inline constexpr auto Hoop = "hoop";               ///< The rim.
 inline constexpr auto HoopShield = "hoop_shield";  ///< The backboard.
 inline constexpr auto HoopScore = "hoop_score";    ///< The triggers that tell a basket.
-inline constexpr auto Wall = "wall";               ///< Where loose balls rebound.
+inline constexpr auto Wall = "wall";  ///< Where loose balls rebound: the engine's layer, not one of the scene's own.
 
 // The hoop's triggers are told apart by their names.
 inline constexpr auto PreScoreTrigger = "PreScoreTrigger";  ///< Above the rim.

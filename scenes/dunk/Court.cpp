@@ -50,7 +50,7 @@ Model Floor() {
 
 void AddBarriers(SceneObject& court) {
     constexpr float Height = 1.1f;
-    const int wall = DunkLayers::Of(DunkLayers::Wall);
+    const int wall = Layers::Wall;
     constexpr Color boards[] = {Blue, Magenta, Teal, Orange, Violet};
     for (int side = 0; side < 4; ++side) {
         SceneObject& barrier = court.AddChild("Barrier" + std::to_string(side));
@@ -93,7 +93,7 @@ void AddCrowds(SceneObject& court, const Ref<MinigameCommons::MinigameManager>& 
     // The goose who referees stands at the near end, and cheers with the crowd.
     SceneObject& referee = AddGoose(court, "Referee", {.scarf = Ink});
     referee.SetLocalPosition({-3.6f, 0, -CourtHalfSize + 1.8f}).SetLocalEulerAngles({0, 155, 0}).SetLocalScale(1.05f);
-    referee.SetLayer(DunkLayers::Of(DunkLayers::Wall));
+    referee.SetLayer(Layers::Wall);
     auto& body = referee.AddComponent<CapsuleCollider>();
     body.radius = 0.55f;
     body.height = 2.2f;

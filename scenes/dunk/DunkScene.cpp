@@ -126,7 +126,7 @@ void BuildScene() {
 void RegisterResources() {
     LayerNames layers;
     using namespace DunkLayers;
-    layers.Names = {Player, Ball, Hoop, HoopShield, HoopScore, Wall};
+    layers.Names = {Player, Ball, Hoop, HoopShield, HoopScore};
     // A ball's reach is for the character alone.
     for (const char* other : {Ball, Hoop, HoopShield, HoopScore, Wall}) layers.Ignore(Ball, other);
     layers.Ignore(Ball, "Default");

@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldText.h"
@@ -136,7 +137,7 @@ void BuildHoop(GameController& game) {
     SceneObject& hoop = CreateObject("Hoop");
     game.hoopRotationRoot = hoop;
     // Balls rebound off the pole as off a barrier.
-    const int wall = DunkLayers::Of(DunkLayers::Wall);
+    const int wall = Layers::Wall;
     SceneObject& stand = AddModel(hoop, "Stand", Stand());
     SceneObject& pole = stand.AddChild("Pole", {0, (BoardBottom + 1.5f) / 2, PoleZ});
     pole.SetLayer(wall);

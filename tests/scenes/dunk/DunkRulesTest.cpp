@@ -1,6 +1,9 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Text.h"
 #include "minigames/dunk/BallController.h"
 #include "minigames/dunk/ThrowTriggerController.h"
@@ -261,6 +264,23 @@ TEST_F(DunkRules, ASpringboardThrowsUpALooseBallAndTheCharacterKicksOne) {
     Body().SetPosition(spot + Vec3(0, BallerRadius - 0.45f, -1.8f));
     Player().targetMoveDirection = Axis::Forward;
     ASSERT_TRUE(StepUntil([&] { return other->GetComponent<PhysicsBody>()->velocity.z > 5; }, 2));
+}
+
+TEST_F(DunkRules, ALooseBallReboundsUpAndBackOffABarrier) {
+    const ::Ref<BallController> ball = FindComponent<BallController>();
+    ASSERT_TRUE(ball);
+    PhysicsBody& body = *ball->GetComponent<PhysicsBody>();
+    const auto barriers = FindComponents<BoxCollider>();
+    const auto barrier =
+        std::ranges::find_if(barriers, [](const auto& box) { return box->Object().Name() == "Solid"; });
+    ASSERT_NE(barrier, barriers.end());
+    ASSERT_EQ((*barrier)->Object().Layer(), Layers::Wall);
+    const Vec3 wall = (*barrier)->Object().Position();
+    const Vec3 towards = Normalized(Vec3(wall.x, 0, wall.z));
+    body.SetPosition(body.Position() * Vec3(0, 1, 0) + towards * (glm::length(Vec3(wall.x, 0, wall.z)) - 3));
+    body.velocity = towards * 12.0f;
+    // Thrown up, far faster than the roll that brought it there.
+    EXPECT_TRUE(StepUntil([&] { return body.velocity.y > 0.8f * ball->wallBounceForce; }, 2));
 }
 
 }  // namespace
