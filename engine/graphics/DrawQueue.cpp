@@ -33,7 +33,14 @@ TriangleList& DrawQueue::AddOpaque(const DrawStyle& style) {
 }
 
 void DrawQueue::MoveOpaqueTo(TriangleList& out) {
-    for (const std::size_t index : std::exchange(_opaque, {})) out.Append(_lists[index]);
+    for (const std::size_t index : std::exchange(_opaque, {})) {
+        // The first list is handed over whole rather than copied: it may hold most of the frame.
+        if (out.IsEmpty() && out.Vertices().empty()) {
+            std::swap(out, _lists[index]);
+        } else {
+            out.Append(_lists[index]);
+        }
+    }
 }
 
 void DrawQueue::MoveSortedTo(TriangleList& out) {

@@ -20,10 +20,14 @@ private:
     struct Projected {
         Vec3 point;             ///< Clip-space x, y and w.
         std::uint32_t outside;  ///< One bit for each side of the view that it lies beyond.
-        std::uint32_t indexInList;
     };
 
     void Project(const Mesh& mesh, const Mat4& toClip);
+    /// Keeps the triangles that may show, and marks the vertices that they use.
+    void Choose(const Mesh& mesh, bool mirrored, bool doubleSided);
 
     std::vector<Projected> _projected;
+    std::vector<std::uint32_t>
+        _indexInList;                  ///< For each vertex of the mesh; NotListed for one that no kept triangle uses.
+    std::vector<std::uint32_t> _kept;  ///< The mesh's indices of the kept triangles.
 };

@@ -18,9 +18,7 @@ void Shading::Add(const Light& light) {
     _lamps.push_back({light.Object().Position(), Channels(light.color) * light.intensity, light.range});
 }
 
-Vec3 Shading::LightAt(Vec3 position, Vec3 normal) const {
-    Vec3 light = glm::mix(_fromGround, _fromSky, normal.y * 0.5f + 0.5f);
-    light += _sun * std::max(0.0f, glm::dot(normal, _towardsSun));
+void Shading::AddLamps(Vec3& light, Vec3 position, Vec3 normal) const {
     for (const Lamp& lamp : _lamps) {
         const Vec3 towardsLamp = lamp.position - position;
         const float distance = glm::length(towardsLamp);
@@ -28,5 +26,4 @@ Vec3 Shading::LightAt(Vec3 position, Vec3 normal) const {
         const float nearness = 1 - distance / lamp.range;
         light += lamp.color * (nearness * nearness * std::max(0.0f, glm::dot(normal, towardsLamp) / distance));
     }
-    return light;
 }

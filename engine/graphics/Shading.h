@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/graphics/Atmosphere.h"
@@ -14,9 +15,16 @@ public:
     void Add(const Light& light);
 
     /// What a colour is multiplied by at this place, on a face with this unit normal.
-    Vec3 LightAt(Vec3 position, Vec3 normal) const;
+    [[gnu::always_inline]] Vec3 LightAt(Vec3 position, Vec3 normal) const {
+        Vec3 light = glm::mix(_fromGround, _fromSky, normal.y * 0.5f + 0.5f);
+        light += _sun * std::max(0.0f, glm::dot(normal, _towardsSun));
+        if (!_lamps.empty()) AddLamps(light, position, normal);
+        return light;
+    }
 
 private:
+    void AddLamps(Vec3& light, Vec3 position, Vec3 normal) const;
+
     struct Lamp {
         Vec3 position;
         Vec3 color;

@@ -74,8 +74,16 @@ public:
         _vertices.push_back(vertex);
         return static_cast<std::uint32_t>(_vertices.size() - 1);
     }
-    /// A vertex to fill in place, at the index Vertices().size() had.
-    Vertex& NewVertex() { return _vertices.emplace_back(); }
+    /// Vertices to fill in place, from the index Vertices().size() had.
+    std::span<Vertex> NewVertices(std::size_t count) {
+        _vertices.resize(_vertices.size() + count);
+        return std::span(_vertices).last(count);
+    }
+    /// Indices to fill in place, three to a triangle.
+    std::span<std::uint32_t> NewIndices(std::size_t count) {
+        _indices.resize(_indices.size() + count);
+        return std::span(_indices).last(count);
+    }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         _indices.push_back(a);
         _indices.push_back(b);
