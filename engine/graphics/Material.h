@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/ShaderValues.h"
@@ -9,8 +10,9 @@
 
 /// The look of a surface. Colours multiply the mesh's own, and never stop things being drawn in one batch.
 struct Surface {
-    Color color{1, 1, 1, 1};     ///< With an alpha below 1 an opaque surface turns see-through.
-    Color emission{0, 0, 0, 0};  ///< Added after the light: a flash or a glow.
+    Color color{1, 1, 1, 1};        ///< With an alpha below 1 an opaque surface turns see-through.
+    std::optional<Color> topColor;  ///< A sprite's colour at its top edge, where `color` is that at its bottom.
+    Color emission{0, 0, 0, 0};     ///< Added after the light: a flash or a glow.
     std::shared_ptr<Texture> texture;
     Vec2 textureScale{1, 1};
     Vec2 textureOffset{0, 0};

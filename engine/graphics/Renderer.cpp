@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawQueue.h"
@@ -9,6 +11,7 @@ namespace {
 
 void ApplyValues(Surface& surface, const ShaderValues& values) {
     surface.color = values.GetColor(ShaderValues::MainColor, surface.color);
+    if (values.Has(ShaderValues::SecondColor)) surface.topColor = values.GetColor(ShaderValues::SecondColor);
     surface.emission = values.GetColor(ShaderValues::Emission, surface.emission);
     const Vec4 tiling =
         values.GetVector(ShaderValues::TextureScaleAndOffset, {surface.textureScale, surface.textureOffset});
@@ -42,8 +45,10 @@ void Renderer::Submit(DrawQueue& queue) {
     if (sharedMaterial && sharedMaterial->shader) {
         sharedMaterial->shader(surface, values.IsEmpty() ? sharedMaterial->values : values);
     }
-    if (surface.color.a <= 0) return;
-    if (surface.color.a < 1 && surface.blend == Blend::Opaque) surface.blend = Blend::Alpha;
+    const float alpha = surface.topColor ? std::max(surface.color.a, surface.topColor->a) : surface.color.a;
+    if (alpha <= 0) return;
+    const bool seeThrough = surface.color.a < 1 || (surface.topColor && surface.topColor->a < 1);
+    if (seeThrough && surface.blend == Blend::Opaque) surface.blend = Blend::Alpha;
     Draw(queue, surface);
 }
 

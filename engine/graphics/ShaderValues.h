@@ -15,6 +15,8 @@ class ShaderValues {
 public:
     /// Names that every material obeys when a renderer sets them.
     static constexpr std::string_view MainColor = "_Color";
+    /// A sprite's colour at its top edge, over `MainColor` at its bottom: a two-colour gradient.
+    static constexpr std::string_view SecondColor = "_Color2";
     static constexpr std::string_view Emission = "_EmissionColor";
     static constexpr std::string_view TextureScaleAndOffset = "_MainTex_ST";
 

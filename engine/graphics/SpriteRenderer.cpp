@@ -25,7 +25,7 @@ void SpriteRenderer::Draw(DrawQueue& queue, const Surface& surface) {
         const Vec2 uv = glm::mix(uvMin, uvMax, Vec2(flipX ? 1 - at.x : at.x, flipY ? 1 - at.y : at.y));
         return Vertex{.position = Vec3(toWorld[3]) + right * local.x + up * local.y,
                       .uv = uv * surface.textureScale + surface.textureOffset,
-                      .color = color * surface.color};
+                      .color = color * (at.y > 0 ? surface.topColor.value_or(surface.color) : surface.color)};
     };
 
     Surface shown = surface;

@@ -4,7 +4,8 @@
 
 #include "engine/graphics/Renderer.h"
 
-/// Shows a picture in the world, unlit, in its object's x-y plane.
+/// Shows a picture in the world, unlit, in its object's x-y plane. A second colour, `ShaderValues::SecondColor`, shades
+/// it from its colour at the bottom edge to that one at the top.
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<Texture> texture;  ///< None is a plain rectangle.

@@ -147,6 +147,20 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowTheirChanges) {
     EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Red));
 }
 
+TEST_F(DrawingTest, ASecondColourShadesASpriteFromItsBottomToItsTop) {
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
+    sprite.OwnMaterial().values.SetColor(ShaderValues::SecondColor, Green);
+    sprite.values.SetColor(ShaderValues::MainColor, Red);
+    sprite.values.SetColor(ShaderValues::SecondColor, Blue);  // The renderer's own comes first.
+    EXPECT_THAT(Seen({0, -0.97f, 0}), IsAbout(Red));
+    EXPECT_THAT(Seen({0, 0, 0}), IsAbout(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(Seen({0, 0.97f, 0}), IsAbout(Blue));
+    // A sprite that fades in towards its top is drawn, though its bottom is wholly see-through.
+    sprite.values.SetColor(ShaderValues::MainColor, Red.WithAlpha(0));
+    EXPECT_THAT(Seen({0, -0.97f, 0}), IsAbout(Color::Black));
+    EXPECT_THAT(Seen({0, 0.97f, 0}), IsAbout(Blue));
+}
+
 TEST_F(DrawingTest, ASheetShowsWhatWasPastedIntoItAndNothingElse) {
     SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
     sprite.texture = Texture::Sheet(2, 2);
