@@ -1,8 +1,8 @@
 #include "minigames/roll_jump/Scenery.h"
 
 #include "engine/core/Random.h"
-#include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "minigames/roll_jump/CameraController.h"
 #include "minigames/roll_jump/RollJumpMinigameInstance.h"
 #include "minigames/roll_jump/SnakeMovement.h"
@@ -25,17 +25,13 @@ void RollJumpBGColorOverHeight::OnFrame() {
 void GradientBackgroundController::OnFrame() {
     const Ref<CameraController> rig = *CameraController::instance;
     const float range = heightLimits.y - heightLimits.x;
-    if (!rig || range <= 0) return;
+    if (!rig || !spriteRenderer || range <= 0) return;
     const float climbed = rig->distance;
     const bool atTheTop = climbed + gradientViewHeight > heightLimits.y;
     const float top = atTheTop ? heightLimits.y : climbed + gradientViewHeight;
     const float bottom = atTheTop ? heightLimits.y - gradientViewHeight : climbed;
-    _bottom = colorGradient.Evaluate(bottom / range);
-    _top = colorGradient.Evaluate(top / range);
-    // The sky behind everything takes the place of a backdrop picture.
-    SkyGradient& sky = Atmosphere::Current().sky;
-    sky.bottom = _bottom;
-    sky.top = _top;
+    spriteRenderer->values.SetColor(ShaderValues::MainColor, colorGradient.Evaluate(bottom / range));
+    spriteRenderer->values.SetColor(ShaderValues::SecondColor, colorGradient.Evaluate(top / range));
 }
 
 void VerticalParallaxController::DependencyInitialize(IDependencyContainer& container, const Lifetime& /*lifetime*/) {

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 
 class Camera;
+class SpriteRenderer;
 
 namespace RollJumpGame {
 
@@ -31,21 +32,16 @@ public:
     void OnFrame() override;
 };
 
-/// Shades the sky by how far the camera has climbed: the gradient's colour at the bottom of the view below and at its
-/// top above, out of the whole climb that `heightLimits` spans.
+/// Shades a sky sprite by how far the camera has climbed: the gradient's colour at the bottom of the view below and at
+/// its top above, out of the whole climb that `heightLimits` spans.
 class GradientBackgroundController : public Component {
 public:
     Gradient colorGradient;
     Vec2 heightLimits{0, 500};
     float gradientViewHeight = 5;  ///< The climb that one screen shows.
-
-    Color BottomColor() const { return _bottom; }
-    Color TopColor() const { return _top; }
+    Ref<SpriteRenderer> spriteRenderer;
 
     void OnFrame() override;
-
-private:
-    Color _bottom{1, 1, 1, 1}, _top{1, 1, 1, 1};
 };
 
 /// Rises from one height to another as the ball climbs its first units.

@@ -5,6 +5,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "minigames/roll_jump/CameraController.h"
@@ -121,6 +122,27 @@ void AddDrifter(SceneObject& sight, const char* name, const Model& model, float 
     drift.speedRange = speed;
 }
 
+/// A sprite across the far end of the view, pale at the bottom of the screen and deeper at the top, that darkens as
+/// the climb goes on: to dusk, never night, since the sun rides along for the whole climb.
+void AddSky(Camera& camera) {
+    constexpr float Distance = 110;
+    const float reach = 2 * Distance * std::tan(glm::radians(camera.fieldOfView / 2)) * 1.15f;  // Room for a shake.
+    SceneObject& sky = camera.Object().AddChild("Sky", {0, 0, Distance});
+    auto& sprite = sky.AddComponent<SpriteRenderer>();
+    sprite.size = {reach, reach};
+    sprite.sharedMaterial = Material::Unlit();
+    sprite.sharedMaterial->fog = false;
+    auto& shade = sky.AddComponent<GradientBackgroundController>();
+    shade.spriteRenderer = sprite;
+    shade.heightLimits = {0, 1000};
+    shade.gradientViewHeight = 150;
+    shade.colorGradient = {{0, Color::Hex(0xD6F2FF)},
+                           {0.08f, Sky},
+                           {0.3f, Color::Hex(0x5AAEF5)},
+                           {0.65f, Color::Hex(0x3D74D9)},
+                           {1, Navy}};
+}
+
 }  // namespace
 
 /// One sight every so often, so that a climb is seen to get somewhere: birds, hot-air balloons and planes in daylight,
@@ -166,12 +188,8 @@ CameraController& BuildCameraRig() {
     camera.Object().SetParent(rig.zoomRoot);
     camera.farClipPlane = 120;
     camera.background = Camera::Background::Color;
-    auto& sky = camera.Object().AddComponent<RollJumpBGColorOverHeight>();
-    sky.startColor = Sky;
-    // Dusk, never night, since the sun rides along for the whole climb.
-    sky.finalColor = Navy;
-    sky.startHeight = 10;
-    sky.finalHeight = 1000;
+    camera.backgroundColor = Sky;
+    AddSky(camera);
 
     rig.textVFXOrigin = root.AddChild("TextOrigin", {0, 4, 0});
     FloatingText& combo = BonusTextTemplate(0.8f, {0, 0.8f, 0}, 1.4f);

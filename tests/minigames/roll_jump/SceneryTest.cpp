@@ -1,4 +1,4 @@
-#include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/roll_jump/CameraController.h"
 #include "minigames/roll_jump/EnvironmentController.h"
@@ -59,6 +59,7 @@ TEST_F(RollJumpScenery, TheSkyShowsTheStretchOfTheGradientThatTheClimbHasReached
         rig = CreateObject("Rig").AddComponent<CameraController>();
         sky = CreateObject("Sky").AddComponent<GradientBackgroundController>();
         sky->colorGradient = Gradient::Between(Color(0, 0, 0, 1), Color(1, 1, 1, 1));
+        sky->spriteRenderer = sky->Object().AddComponent<SpriteRenderer>();
     });
     Step(2);
     struct Case {
@@ -68,9 +69,9 @@ TEST_F(RollJumpScenery, TheSkyShowsTheStretchOfTheGradientThatTheClimbHasReached
         SCOPED_TRACE(c.climbed);
         rig->distance = c.climbed;
         Step(1);
-        EXPECT_NEAR(sky->BottomColor().r, c.bottom, 0.001);
-        EXPECT_NEAR(sky->TopColor().r, c.top, 0.001);
-        EXPECT_EQ(Atmosphere::Current().sky.top, sky->TopColor());
+        const ShaderValues& shades = sky->spriteRenderer->values;
+        EXPECT_NEAR(shades.GetColor(ShaderValues::MainColor).r, c.bottom, 0.001);
+        EXPECT_NEAR(shades.GetColor(ShaderValues::SecondColor).r, c.top, 0.001);
     }
 }
 
