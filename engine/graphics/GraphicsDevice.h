@@ -9,7 +9,8 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    /// Draws the frame and shows it. Without a screen to show it on, it returns when the drawing is complete.
+    /// Draws the frame and shows it. It may return before the drawing is complete, as long as the next Show or
+    /// Capture waits for it; the frame's contents are its own to keep from the moment it is called.
     virtual void Show(const Frame& frame) = 0;
     /// How many of its own pixels Show spends on one of the frame's, along each side.
     virtual float Magnification() const { return 1; }

@@ -58,7 +58,7 @@ GlPainter::GlPainter() {
 GlPainter::~GlPainter() { glDeleteVertexArrays(1, &_noVertices); }
 
 void GlPainter::Paint(const Frame& frame, GlTarget& target) {
-    _textures.DropUnused();
+    _textures.Upload();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
     target.DrawToScene();

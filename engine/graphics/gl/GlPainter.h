@@ -8,6 +8,7 @@
 #include "engine/graphics/gl/GlTextures.h"
 
 /// Paints frames with the current OpenGL ES 3 context. What it makes there lasts as long as the context.
+/// Everything but Prepare belongs to the thread that the context is current on.
 class GlPainter {
 public:
     GlPainter();
@@ -15,6 +16,8 @@ public:
     GlPainter(const GlPainter&) = delete;
     GlPainter& operator=(const GlPainter&) = delete;
 
+    /// On the game's thread, before the frame is painted: see GlTextures::Prepare.
+    void Prepare(const Frame& frame) { _textures.Prepare(frame); }
     void Paint(const Frame& frame, GlTarget& target);
 
 private:

@@ -6,6 +6,9 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/graphics/gl/GlPainter.h"
@@ -90,46 +93,158 @@ Vec2 Fit(Vec2 picture, Vec2 room) {
 
 }  // namespace
 
+/// Draws on a thread of its own, so that the game can make its next frame while the device paints this one. The
+/// context is current only there. The game's thread hands it one frame at a time, when it is idle, together with
+/// the changes of the textures that the frame shows.
 struct Window::Backend {
     Backend(Kind kind, const std::string& title, Vec2 size)
         : video(kind),
           // Off screen the picture is drawn and read in a target of its own, so the window's surface is never seen.
           window(OpenWindow(title, kind == Kind::Offscreen ? Vec2(1) : size), SDL_DestroyWindow),
-          context(StartGl(window.get()), SDL_GL_DeleteContext) {}
+          context(StartGl(window.get()), SDL_GL_DeleteContext),
+          visible(kind == Kind::Visible) {
+        SDL_GL_MakeCurrent(window.get(), nullptr);
+        // An SDL thread, since SDL keeps the current context per thread and frees that only for its own.
+        painting = SDL_CreateThread(
+            [](void* backend) {
+                static_cast<Backend*>(backend)->Paint();
+                return 0;
+            },
+            "painting", this);
+        if (!painting) Fail("Cannot start drawing");
+        try {
+            std::unique_lock lock(mutex);
+            WaitUntilIdle(lock);
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
 
-    GlTarget& Paint(const Frame& frame, glm::ivec2 size) {
-        if (!target || target->Size() != size) target.emplace(size);
-        painter.Paint(frame, *target);
-        return *target;
+    ~Backend() { Stop(); }
+
+    /// Hands a frame over. With a room, the picture is shown in the middle of the window, which has that size.
+    void Hand(const Frame& frame, glm::ivec2 size, std::optional<glm::ivec2> room, bool read = false) {
+        std::unique_lock lock(mutex);
+        WaitUntilIdle(lock);
+        painter->Prepare(frame);
+        work.frame = frame;
+        work.size = size;
+        work.room = room;
+        work.read = read;
+        busy = true;
+        lock.unlock();
+        changed.notify_all();
+    }
+
+    Bitmap Read(const Frame& frame) {
+        Hand(frame, frame.Size(), std::nullopt, true);
+        std::unique_lock lock(mutex);
+        WaitUntilIdle(lock);
+        return std::move(work.picture);
     }
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
-    GlPainter painter;
+
+private:
+    struct Work {
+        Frame frame;
+        glm::ivec2 size{0};
+        std::optional<glm::ivec2> room;
+        bool read = false;
+        Bitmap picture;
+    };
+
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        SDL_WaitThread(painting, nullptr);
+    }
+
+    void WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+        changed.wait(lock, [this] { return !busy; });
+        if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    }
+
+    /// The painting thread's life.
+    void Paint() {
+        SDL_GL_MakeCurrent(window.get(), context.get());
+        if (visible) SDL_GL_SetSwapInterval(1);
+        Finish([this] { painter.emplace(); });
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return busy || stopping; });
+            if (!busy) break;
+            lock.unlock();
+            Finish([this] { PaintWork(); });
+            lock.lock();
+        }
+        lock.unlock();
+        target.reset();
+        painter.reset();
+        SDL_GL_MakeCurrent(window.get(), nullptr);
+    }
+
+    /// Does a piece of work, keeps what it throws for the game's thread, and says that the thread is idle again.
+    template <class Piece>
+    void Finish(Piece piece) {
+        std::exception_ptr thrown;
+        try {
+            if (painter || !failure) piece();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            if (thrown) failure = thrown;
+            busy = false;
+        }
+        changed.notify_all();
+    }
+
+    void PaintWork() {
+        if (!target || target->Size() != work.size) target.emplace(work.size);
+        painter->Paint(work.frame, *target);
+        if (work.read) {
+            work.picture = target->Read();
+        } else if (work.room) {
+            target->CopyToWindow((*work.room - work.size) / 2);
+            SDL_GL_SwapWindow(window.get());
+        } else {
+            glFinish();
+        }
+    }
+
+    const bool visible;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool busy = true;  ///< Until the thread has started.
+    bool stopping = false;
+    std::exception_ptr failure;
+    Work work;
+    std::optional<GlPainter> painter;
     std::optional<GlTarget> target;
+    SDL_Thread* painting = nullptr;
 };
 
 Window::Window(Kind kind, const std::string& title, Vec2 size)
     : _kind(kind), _pictureSize(size), _backend(std::make_unique<Backend>(kind, title, size)) {
     KeepDriverLoaded();
     KeepFreedMemory();
-    if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() = default;
 
 void Window::Show(const Frame& frame) {
-    if (_kind == Kind::Offscreen) {
-        _backend->Paint(frame, frame.Size());
-        glFinish();
-        return;
-    }
+    if (_kind == Kind::Offscreen) return _backend->Hand(frame, frame.Size(), std::nullopt);
     glm::ivec2 room;
     SDL_GL_GetDrawableSize(_backend->window.get(), &room.x, &room.y);
-    const glm::ivec2 size = Fit(_pictureSize, room);
-    _backend->Paint(frame, size).CopyToWindow((room - size) / 2);
-    SDL_GL_SwapWindow(_backend->window.get());
+    _backend->Hand(frame, Fit(_pictureSize, room), room);
 }
 
 float Window::Magnification() const {
@@ -140,7 +255,7 @@ float Window::Magnification() const {
 }
 
 Bitmap Window::Capture(const Frame& frame) {
-    Bitmap picture = _backend->Paint(frame, frame.Size()).Read();
+    Bitmap picture = _backend->Read(frame);
     for (Color32& pixel : picture.pixels) pixel.a = 255;
     return picture;
 }
