@@ -137,6 +137,17 @@ Image::Slices Image::Slice() const {
     };
 }
 
+float Image::ShortestLength(LayoutAxis axis) const {
+    if (!_sprite) return 0;
+    const Sprite::Border border = _sprite->GetBorder();
+    const Vec2 borders = border.min + border.max;
+    if (borders == Vec2(0)) return _sprite->Size()[axis];
+    const int across = 1 - axis;
+    const float scale =
+        borders[across] > 0 ? std::min(_borderScale, Layout().Size()[across] / borders[across]) : _borderScale;
+    return borders[axis] * scale;
+}
+
 // A sliced picture is a backing for something else, which decides the size.
 Vec2 Image::NaturalSize() const {
     if (!_sprite || _sprite->GetBorder().min + _sprite->GetBorder().max != Vec2(0)) return Vec2(-1);

@@ -24,6 +24,9 @@ public:
     void SetPreserveAspect(bool preserve);
     /// Scales the corners of a sliced sprite.
     void SetBorderScale(float scale);
+    /// The shortest that the rectangle may be along `axis` and still show the sprite whole, at the rectangle's present
+    /// size across it: a sliced sprite's two corners as they are drawn, an unsliced sprite's own length, or 0.
+    float ShortestLength(LayoutAxis axis) const;
 
     std::shared_ptr<Texture> MainTexture() const override;
     std::vector<Vec2> MaskOutline() override;

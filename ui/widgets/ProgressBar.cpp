@@ -4,7 +4,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 void ProgressBar::SetValue(float value) {
@@ -27,7 +26,7 @@ void ProgressBarLayout::OnSetValue() {
     if (needHideWhenNoValue && valueImage) valueImage->Object().SetActive(Value() > 0);
 
     const int axis = isHorizontal ? 0 : 1;
-    const float shortest = valueImage && valueImage->GetSprite() ? valueImage->GetSprite()->Size()[axis] : 0;
+    const float shortest = valueImage ? valueImage->ShortestLength(isHorizontal ? Horizontal : Vertical) : 0;
     Vec2 size = value->SizeDelta();
     size[axis] = std::max((parent->Size()[axis] - padding) * Value(), shortest);
     value->SetSizeDelta(size);

@@ -32,7 +32,7 @@ protected:
     void OnSetValue() override;
 };
 
-/// Stretches a bar inside its frame, but never shorter than the bar's sprite.
+/// Stretches a bar inside its frame, but never shorter than the bar's sprite as its image draws it.
 class ProgressBarLayout : public ProgressBar {
 public:
     Ref<LayoutTransform> parent;  ///< The frame.

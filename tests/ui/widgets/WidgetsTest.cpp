@@ -2,6 +2,7 @@
 #include "engine/input/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
@@ -87,6 +88,20 @@ TEST_F(WidgetsTest, ALayoutBarClampsStretchesAndHidesAtZero) {
         EXPECT_EQ(bar.value->Width(), width);
         EXPECT_EQ(bar.value->Object().ActiveSelf(), width > 0);
         EXPECT_EQ(bar.percentLabel->GetText(), label);
+    }
+}
+
+TEST_F(WidgetsTest, ALayoutBarOfASlicedSpriteShrinksToItsDrawnCornersAndNoFurther) {
+    auto& bar = AddWidget<ProgressBarLayout>({200, 30});
+    bar.parent = bar.GetComponent<LayoutTransform>();
+    Image& look = AddWidget<Image>({0, 30});
+    // A pill drawn far larger than it is shown: its round ends are 15 wide here, not 128.
+    look.SetSprite(Sprite::FromSvg("Pill", R"(<svg width="256" height="256" data-border="128 128 128 128">
+        <circle cx="128" cy="128" r="128"/></svg>)"));
+    bar.value = look.Layout();
+    for (const auto& [value, width] : {std::pair{0.f, 30}, {0.5f, 100}, {1, 200}, {0.1f, 30}}) {
+        bar.SetValue(value);
+        EXPECT_EQ(look.Layout().Width(), width) << value;
     }
 }
 
