@@ -97,10 +97,4 @@ Text& Badge(SceneObject& parent, std::string name, const Place& place) {
                  Fill(7));
 }
 
-Image& Meter(SceneObject& parent, std::string name, const Place& place, Color color) {
-    Image& bar = Pill(Pill(parent, std::move(name), place, UIPalette::Ink).Object(), "Bar", Fill(7), color);
-    bar.SetFillMethod(Image::Fill::LeftToRight);
-    return bar;
-}
-
 }  // namespace kit

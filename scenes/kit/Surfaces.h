@@ -47,7 +47,5 @@ Text& Ribbon(SceneObject& parent, const Words& title, const Place& place, Color 
 Text& Counter(SceneObject& parent, std::string name, const std::string& icon, const Place& place);
 /// A red disc with a number, about 60 wide. Returns its label, whose parent is the disc.
 Text& Badge(SceneObject& parent, std::string name, const Place& place);
-/// A track with a bar in it. Returns the bar, for SetFillAmount; its parent is the track.
-Image& Meter(SceneObject& parent, std::string name, const Place& place, Color color = UIPalette::Green);
 
 }  // namespace kit

@@ -59,10 +59,17 @@ void AddLevelBar(const Overlay& overlay) {
     indicator.nextLevelText = Label(next.Object(), "Number", "2", Style::Heading);
     Icon(next.Object(), "crown", TopRight(Vec2(40), {-8, -14}));
 
-    Image& bar = Meter(strip, "Track", Fill({.left = 104, .right = 104, .top = 24, .bottom = 24}), UIPalette::Yellow);
-    bar.SetFillAmount(0);
-    auto& progress = bar.Object().AddComponent<ProgressBarImage>();
-    progress.valueImage = bar;
+    // The bar grows from the left end of its track, inside a rim.
+    constexpr float Rim = 7;
+    Image& track = Pill(strip, "Track", Fill({.left = 104, .right = 104, .top = 24, .bottom = 24}), UIPalette::Ink);
+    Image& bar = Pill(
+        track.Object(), "Bar",
+        {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .position = {Rim, 0}, .size = {0, -2 * Rim}},
+        UIPalette::Yellow);
+    auto& progress = track.Object().AddComponent<ProgressBarLayout>();
+    progress.parent = track.Layout();
+    progress.value = bar.Layout();
+    progress.padding = 2 * Rim;
     indicator.progressBar = progress;
 
     ShowHide pop(strip);

@@ -5,6 +5,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/LayoutTransform.h"
 #include "minigames/trommel/boosters/BoosterActors.h"
 #include "minigames/trommel/controls/NozzleControls.h"
 #include "minigames/trommel/drum/CameraController.h"
@@ -15,6 +16,8 @@
 #include "scenes/Table.h"
 #include "scenes/trommel/Waves.h"
 #include "tests/scenes/trommel/TrommelPlaythrough.h"
+#include "ui/tweens/MBTweenAnimation.h"
+#include "ui/widgets/ProgressBar.h"
 
 namespace TrommelGame {
 
@@ -54,6 +57,36 @@ TEST_F(TrommelRules, TokensFillOneLevelQueueOneBossAndDropTheRest) {
     Game().SetScoreMultiplier(2);
     Game().AddScores(1, nullptr);
     EXPECT_EQ(Game().ProgressLevelTokens.Value(), 2);
+}
+
+TEST_F(TrommelRules, TheLevelBarIsDrawnAtItsShareOfTheTokensAndPopsOnceWhenFull) {
+    StartQuiet();
+    const Ref<TrommelDrellingLevelingIndicator> indicator = FindComponent<TrommelDrellingLevelingIndicator>();
+    ASSERT_TRUE(indicator);
+    const auto* bar = dynamic_cast<const ProgressBarLayout*>(indicator->progressBar.Get());
+    ASSERT_TRUE(bar);
+    // The share of its track that the bar covers, and the bar's own thickness.
+    const auto filled = [&] { return bar->value->Width() / (bar->parent->Width() - bar->padding); };
+    const float dot = bar->value->Height() / (bar->parent->Width() - bar->padding);
+    EXPECT_NEAR(filled(), dot, 0.01) << "empty, it is a round dot";
+
+    const int most = Game().ProgressLevelTokensMax.Value();
+    Game().ProgressLevelTokens.Set(most / 2);
+    Step(1);
+    EXPECT_LT(filled(), 0.4f) << "it drifts";
+    StepSeconds(3);
+    EXPECT_NEAR(filled(), 0.5f, 0.02);
+    EXPECT_FALSE(indicator->scaleAnimation->IsInEndState());
+    Game().ProgressLevelTokens.Set(most);
+    StepSeconds(3);
+    EXPECT_NEAR(filled(), 1, 0.001);
+    EXPECT_TRUE(indicator->scaleAnimation->IsInEndState());
+    Shot("trommel-level-bar-full");
+
+    Game().ProgressLevelUp();
+    Step(1);
+    EXPECT_NEAR(filled(), dot, 0.01);
+    EXPECT_TRUE(indicator->scaleAnimation->IsInBeginState());
 }
 
 TEST_F(TrommelRules, StonesBreakOnceScoreForThePlayerAndBombsHitHarderFurtherOut) {
