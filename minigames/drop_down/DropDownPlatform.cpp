@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
 #include "minigames/drop_down/AnimationConsts.h"
 #include "minigames/drop_down/DropDownBall.h"
 #include "minigames/drop_down/DropDownMinigameInstance.h"
@@ -69,7 +70,7 @@ void DropDownPlatformController::OnEnable() {
     const bool safe = m_type == m_platformType::Safe, danger = m_type == m_platformType::Danger;
     if (m_platformSafe) m_platformSafe->SetActive(safe);
     if (m_platformDanger) m_platformDanger->SetActive(danger);
-    Object().SetLayer(danger ? 12 : 0);
+    Object().SetLayer(danger ? DropDownBall::DangerLayer : Layers::Default);
     // A clear animation may have switched it off in the copy's last use.
     if (m_collider) m_collider->SetEnabled(m_type != m_platformType::Empty);
 }
