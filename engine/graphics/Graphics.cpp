@@ -19,7 +19,13 @@ void Graphics::SetDevice(GraphicsDevice* device) {
 void Graphics::Draw() {
     if (_device) _magnification = _device().Magnification();
     const Frame& frame = Compose();
-    if (_device) _device().Show(frame);
+    if (!_device) return;
+    _device().Show(frame);
+    _shown = true;
+}
+
+void Graphics::Finish() {
+    if (_device && _shown) _device().Finish();
 }
 
 Bitmap Graphics::Capture() {

@@ -28,6 +28,8 @@ public:
 
     /// Draws the present state of the world and shows it. Without a device only the statistics come of it.
     void Draw();
+    /// Returns when the device has finished drawing what it was last shown, for timing a frame whole.
+    void Finish();
     /// The present state of the world as a picture. Throws without a device.
     Bitmap Capture();
     /// What Draw would give the device; valid until the next drawing.
@@ -51,4 +53,5 @@ private:
     std::vector<Ref<Camera>> _cameras;
     FrameStatistics _statistics;
     float _magnification = 1;
+    bool _shown = false;  ///< Whether the device has been given a frame.
 };

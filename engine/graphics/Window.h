@@ -19,6 +19,7 @@ public:
     ~Window() override;
 
     void Show(const Frame& frame) override;
+    void Finish() override;
     float Magnification() const override;
     Bitmap Capture(const Frame& frame) override;
 

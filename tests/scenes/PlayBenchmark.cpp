@@ -26,13 +26,22 @@ void Wait(bool realTime) {
     if (realTime) std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Driver::FramesPerSecond + 200));
 }
 
+/// A frame's time. The device paints while the next frame is made, so frames in a row take as long as the busier of
+/// the two. A frame after a wait would leave its painting out; it counts until its picture is complete instead.
+double FrameMilliseconds(Driver& driver, bool realTime) {
+    return Milliseconds([&] {
+        driver.Step();
+        if (realTime) World::Use<Graphics>().Finish();
+    });
+}
+
 void TimeFrames(Driver& driver, int frames, bool drawing, bool realTime) {
     driver.SetDrawing(drawing);
     std::vector<double> times;
     long drawCalls = 0, triangles = 0;
     for (int frame = 0; frame < frames; ++frame) {
         Wait(realTime);
-        times.push_back(Milliseconds([&] { driver.Step(); }));
+        times.push_back(FrameMilliseconds(driver, realTime));
         drawCalls = std::max<long>(drawCalls, World::Use<Graphics>().Statistics().drawCalls);
         triangles = std::max<long>(triangles, World::Use<Graphics>().Statistics().triangles);
     }
@@ -57,7 +66,7 @@ void StepUntilPlay(Driver& driver, const std::string& scene, bool realTime) {
             const auto run = RunStatus::Now();
             if (driver.finger.IsIdle()) driver.finger.TapButton(run && run->state == "Rules" ? "Play" : "Accept");
             Wait(realTime);
-            longest = std::max(longest, Milliseconds([&] { driver.Step(); }));
+            longest = std::max(longest, FrameMilliseconds(driver, realTime));
         }
     });
     fmt::print("longest frame while loading: {:.0f} ms\n", longest);
@@ -84,6 +93,7 @@ int main(int argc, char** argv) {
                    driver.emplace(Options{settings, folder});
                    driver->SetDrawing(true);
                    driver->Step();
+                   World::Use<Graphics>().Finish();
                }));
     try {
         StepUntilPlay(*driver, settings.homeScene, realTime);

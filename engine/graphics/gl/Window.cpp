@@ -137,6 +137,11 @@ struct Window::Backend {
         changed.notify_all();
     }
 
+    void Finish() {
+        std::unique_lock lock(mutex);
+        WaitUntilIdle(lock);
+    }
+
     Bitmap Read(const Frame& frame) {
         Hand(frame, frame.Size(), std::nullopt, true);
         std::unique_lock lock(mutex);
@@ -246,6 +251,8 @@ void Window::Show(const Frame& frame) {
     SDL_GL_GetDrawableSize(_backend->window.get(), &room.x, &room.y);
     _backend->Hand(frame, Fit(_pictureSize, room), room);
 }
+
+void Window::Finish() { _backend->Finish(); }
 
 float Window::Magnification() const {
     if (_kind == Kind::Offscreen) return 1;
