@@ -122,25 +122,29 @@ void AddDrifter(SceneObject& sight, const char* name, const Model& model, float 
     drift.speedRange = speed;
 }
 
-/// A sprite across the far end of the view, pale at the bottom of the screen and deeper at the top, that darkens as
-/// the climb goes on: to dusk, never night, since the sun rides along for the whole climb.
+/// A haze across the far end of the view, pale at the bottom of the screen and clear at the top, over the camera's
+/// background, which darkens as the camera climbs: to dusk, never night, since the sun rides along for the whole climb.
 void AddSky(Camera& camera) {
+    camera.background = Camera::Background::Color;
+    auto& dusk = camera.Object().AddComponent<RollJumpBGColorOverHeight>();
+    dusk.startColor = Sky;
+    dusk.finalColor = Navy;
+    dusk.startHeight = 10;
+    dusk.finalHeight = 1000;
+
     constexpr float Distance = 110;
     const float reach = 2 * Distance * std::tan(glm::radians(camera.fieldOfView / 2)) * 1.15f;  // Room for a shake.
-    SceneObject& sky = camera.Object().AddChild("Sky", {0, 0, Distance});
+    SceneObject& sky = camera.Object().AddChild("Haze", {0, 0, Distance});
     auto& sprite = sky.AddComponent<SpriteRenderer>();
     sprite.size = {reach, reach};
-    sprite.sharedMaterial = Material::Unlit();
-    sprite.sharedMaterial->fog = false;
+    sprite.sharedMaterial = Material::Unlit(Color::White, Blend::Alpha);
     auto& shade = sky.AddComponent<GradientBackgroundController>();
     shade.spriteRenderer = sprite;
-    shade.heightLimits = {0, 1000};
-    shade.gradientViewHeight = 150;
-    shade.colorGradient = {{0, Color::Hex(0xD6F2FF)},
-                           {0.08f, Sky},
-                           {0.3f, Color::Hex(0x5AAEF5)},
-                           {0.65f, Color::Hex(0x3D74D9)},
-                           {1, Navy}};
+    // The gradient spans one screen, whatever the climb, so that a ball that comes back high up finds the same sky.
+    shade.heightLimits = {0, 100};
+    shade.gradientViewHeight = 100;
+    constexpr Color Haze = Color::Hex(0xE2F5FF);
+    shade.colorGradient = {{0, Haze.WithAlpha(0.7f)}, {0.55f, Haze.WithAlpha(0.15f)}, {1, Haze.WithAlpha(0)}};
 }
 
 }  // namespace
@@ -187,8 +191,6 @@ CameraController& BuildCameraRig() {
     Camera& camera = CreateMainCamera({0, 1 + CameraLift, -CameraDistance}, {0, 1 + CameraLift, 0}, 60);
     camera.Object().SetParent(rig.zoomRoot);
     camera.farClipPlane = 120;
-    camera.background = Camera::Background::Color;
-    camera.backgroundColor = Sky;
     AddSky(camera);
 
     rig.textVFXOrigin = root.AddChild("TextOrigin", {0, 4, 0});
