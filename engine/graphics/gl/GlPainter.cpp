@@ -62,8 +62,15 @@ void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
     target.DrawToScene();
-    for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
-    Smooth(target);
+    bool anyEdges = false;  // A frame of only crisp things, such as a page of the lobby, needs no smoothing.
+    for (std::size_t i = 0; i < frame.PassCount(); ++i) {
+        PaintPass(frame.Pass(i));
+        const TriangleList& list = frame.Pass(i).triangles;
+        for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+            anyEdges |= !list.Batches()[batch].style.crisp && list.IndexCount(batch) > 0;
+        }
+    }
+    anyEdges ? Smooth(target) : target.CopySceneToPicture();
     PaintPass(frame.Overlay());
 }
 

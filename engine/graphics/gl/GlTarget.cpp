@@ -47,6 +47,13 @@ void GlTarget::DrawToPicture() {
     glBindTexture(GL_TEXTURE_2D, _sceneColors);
 }
 
+void GlTarget::CopySceneToPicture() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+}
+
 void GlTarget::CopyToWindow(glm::ivec2 corner) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);

@@ -19,6 +19,8 @@ public:
     void DrawToScene();
     /// Binds the scene's colours as a texture, and draws into the plain buffer from now on.
     void DrawToPicture();
+    /// Copies the scene into the plain buffer as it is, and draws there from now on.
+    void CopySceneToPicture();
     /// Copies the plain buffer into the window, with its bottom left corner here and black around it.
     void CopyToWindow(glm::ivec2 corner);
     Bitmap Read();
