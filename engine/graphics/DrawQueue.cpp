@@ -2,6 +2,10 @@
 
 #include <tuple>
 
+#include "engine/core/Guarded.h"
+#include "engine/core/Workers.h"
+#include "engine/core/World.h"
+
 void DrawQueue::Begin(const Camera* camera, const View& view, const Shading& shading) {
     _camera = camera;
     _view = &view;
@@ -10,6 +14,7 @@ void DrawQueue::Begin(const Camera* camera, const View& view, const Shading& sha
     _listsInUse = 0;
     _opaque.clear();
     _sorted.clear();
+    _later.clear();
 }
 
 std::size_t DrawQueue::TakeList() {
@@ -23,27 +28,67 @@ TriangleList& DrawQueue::Add(DrawOrder order) {
     return _lists[_sorted.back().list];
 }
 
-TriangleList& DrawQueue::AddOpaque(const DrawStyle& style) {
-    for (const std::size_t index : _opaque) {
-        if (_lists[index].Batches().back().style == style) return _lists[index];
+DrawQueue::OpaqueStyle& DrawQueue::OpaqueOf(const DrawStyle& style) {
+    for (OpaqueStyle& opaque : _opaque) {
+        if (opaque.style == style) return opaque;
     }
-    TriangleList& list = _lists[_opaque.emplace_back(TakeList())];
+    return _opaque.emplace_back(OpaqueStyle{.style = style});
+}
+
+TriangleList& DrawQueue::AddOpaque(const DrawStyle& style) {
+    OpaqueStyle& opaque = OpaqueOf(style);
+    if (!opaque.lists.empty() && !opaque.lastIsFilled) return _lists[opaque.lists.back()];
+    TriangleList& list = _lists[opaque.lists.emplace_back(TakeList())];
     list.SetStyle(style);
+    opaque.lastIsFilled = false;
     return list;
 }
 
+void DrawQueue::AddLater(DrawOrder order, const DrawStyle& style, Ref<const Tracked> culprit, Filling fill) {
+    TriangleList& list = Add(order);
+    list.SetStyle(style);
+    _later.push_back({_sorted.back().list, std::move(culprit), std::move(fill)});
+}
+
+void DrawQueue::AddOpaqueLater(const DrawStyle& style, Ref<const Tracked> culprit, Filling fill) {
+    OpaqueStyle& opaque = OpaqueOf(style);
+    const std::size_t list = opaque.lists.emplace_back(TakeList());
+    _lists[list].SetStyle(style);
+    opaque.lastIsFilled = true;
+    _later.push_back({list, std::move(culprit), std::move(fill)});
+}
+
+void DrawQueue::Fill() {
+    World::Use<Workers>().ForEach(_later.size(), [this](std::size_t index, int thread) {
+        Later& later = _later[index];
+        try {
+            later.fill(_lists[later.list], thread);
+        } catch (...) {
+            later.error = std::current_exception();
+        }
+    });
+    for (const Later& later : _later) {
+        if (later.error) Guarded(later.culprit, [&] { std::rethrow_exception(later.error); });
+    }
+    _later.clear();
+}
+
 void DrawQueue::MoveOpaqueTo(TriangleList& out) {
-    for (const std::size_t index : std::exchange(_opaque, {})) {
-        // The first list is handed over whole rather than copied: it may hold most of the frame.
-        if (out.IsEmpty() && out.Vertices().empty()) {
-            std::swap(out, _lists[index]);
-        } else {
-            out.Append(_lists[index]);
+    Fill();
+    for (const OpaqueStyle& opaque : std::exchange(_opaque, {})) {
+        for (const std::size_t index : opaque.lists) {
+            // The first list is handed over whole rather than copied: it may hold most of the frame.
+            if (out.IsEmpty() && out.Vertices().empty()) {
+                std::swap(out, _lists[index]);
+            } else {
+                out.Append(_lists[index]);
+            }
         }
     }
 }
 
 void DrawQueue::MoveSortedTo(TriangleList& out) {
+    Fill();
     std::ranges::sort(_sorted, {}, [](const Entry& entry) {
         return std::tuple(entry.order.layer, entry.order.order, -entry.order.depth, entry.list);
     });

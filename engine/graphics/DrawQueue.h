@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <exception>
+#include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/graphics/TriangleList.h"
 
 class Camera;
@@ -20,6 +23,10 @@ struct DrawOrder {
 /// Collects what one view shows. Positions are in the world; for the overlay they are screen pixels.
 class DrawQueue {
 public:
+    /// Fills a list of its own. It may run on any thread, so it reads only what stays put until the queue is moved
+    /// out, and it gets a thread number below Workers::Count() for scratch memory.
+    using Filling = std::function<void(TriangleList& list, int thread)>;
+
     /// Starts on an empty queue that keeps its memory.
     void Begin(const Camera* camera, const View& view, const Shading& shading);
 
@@ -32,6 +39,10 @@ public:
     TriangleList& Add(DrawOrder order);
     /// The list that all opaque triangles of this style share.
     TriangleList& AddOpaque(const DrawStyle& style);
+    /// As Add or AddOpaque with `style`, but `fill` adds the triangles later, on any core, together with the other
+    /// fillings. They end up in the same place. An error in it is logged under the culprit's name.
+    void AddLater(DrawOrder order, const DrawStyle& style, Ref<const Tracked> culprit, Filling fill);
+    void AddOpaqueLater(const DrawStyle& style, Ref<const Tracked> culprit, Filling fill);
 
     void MoveOpaqueTo(TriangleList& out);
     void MoveSortedTo(TriangleList& out);
@@ -41,14 +52,30 @@ private:
         DrawOrder order;
         std::size_t list = 0;
     };
+    /// The opaque lists of one style, in the order of their triangles. A filling has a list of its own.
+    struct OpaqueStyle {
+        DrawStyle style;
+        std::vector<std::size_t> lists;
+        bool lastIsFilled = false;
+    };
+    struct Later {
+        std::size_t list = 0;
+        Ref<const Tracked> culprit;
+        Filling fill;
+        std::exception_ptr error;
+    };
 
     std::size_t TakeList();
+    OpaqueStyle& OpaqueOf(const DrawStyle& style);
+    /// Runs the fillings that wait, spread over the cores.
+    void Fill();
 
     const Camera* _camera = nullptr;
     const View* _view = nullptr;
     const Shading* _shading = nullptr;
     std::deque<TriangleList> _lists;
     std::size_t _listsInUse = 0;
-    std::vector<std::size_t> _opaque;
+    std::vector<OpaqueStyle> _opaque;
     std::vector<Entry> _sorted;
+    std::vector<Later> _later;
 };

@@ -13,6 +13,7 @@ class DrawQueue;
 /// for each draw call: this way it gets only the triangles that show, and all of them at once.
 class MeshPainter {
 public:
+    /// Its scratch memory serves one thread: a painter for each, or one alone.
     void Paint(const Mesh& mesh, const Mat4& toWorld, const Surface& surface, const DrawQueue& queue,
                TriangleList& list);
 

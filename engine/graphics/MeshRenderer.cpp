@@ -1,13 +1,28 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/core/Workers.h"
 #include "engine/core/World.h"
 #include "engine/graphics/MeshPainter.h"
 #include "engine/graphics/Model.h"
 
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(Object().LocalToWorld()) : Bounds{}; }
 
+namespace {
+
+/// A painter for each thread that fills draw queues.
+struct MeshPainters {
+    std::vector<MeshPainter> painters = std::vector<MeshPainter>(World::Use<Workers>().Count());
+};
+
+}  // namespace
+
 void MeshRenderer::Draw(DrawQueue& queue, const Surface& surface) {
-    World::Use<MeshPainter>().Paint(*mesh, Object().LocalToWorld(), surface, queue, ListFor(queue, surface));
+    // The mesh is held in case a later submission lets it go.
+    FillLater(queue, surface,
+              [mesh = mesh, toWorld = Object().LocalToWorld(), surface, &queue,
+               &painters = World::Use<MeshPainters>().painters](TriangleList& list, int thread) {
+                  painters[thread].Paint(*mesh, toWorld, surface, queue, list);
+              });
 }
 
 MeshRenderer& ShowMesh(SceneObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {

@@ -52,12 +52,32 @@ void Renderer::Submit(DrawQueue& queue) {
     Draw(queue, surface);
 }
 
-TriangleList& Renderer::ListFor(DrawQueue& queue, const Surface& surface) const {
-    const DrawStyle style{
-        .texture = surface.texture, .blend = surface.blend, .depthTest = surface.depthTest, .fog = surface.fog};
-    if (style.blend == Blend::Opaque && style.depthTest && !IsOverlay()) return queue.AddOpaque(style);
+DrawStyle Renderer::StyleFor(const Surface& surface) const {
+    return {.texture = surface.texture, .blend = surface.blend, .depthTest = surface.depthTest, .fog = surface.fog};
+}
 
-    TriangleList& list = queue.Add({sortingLayer, sortingOrder, queue.GetView().DepthOf(WorldBounds().Center())});
+bool Renderer::IsBatched(const DrawStyle& style) const {
+    return style.blend == Blend::Opaque && style.depthTest && !IsOverlay();
+}
+
+DrawOrder Renderer::OrderIn(const DrawQueue& queue) const {
+    return {sortingLayer, sortingOrder, queue.GetView().DepthOf(WorldBounds().Center())};
+}
+
+TriangleList& Renderer::ListFor(DrawQueue& queue, const Surface& surface) const {
+    const DrawStyle style = StyleFor(surface);
+    if (IsBatched(style)) return queue.AddOpaque(style);
+
+    TriangleList& list = queue.Add(OrderIn(queue));
     list.SetStyle(style);
     return list;
+}
+
+void Renderer::FillLater(DrawQueue& queue, const Surface& surface, DrawQueue::Filling fill) const {
+    const DrawStyle style = StyleFor(surface);
+    if (IsBatched(style)) {
+        queue.AddOpaqueLater(style, *this, std::move(fill));
+    } else {
+        queue.AddLater(OrderIn(queue), style, *this, std::move(fill));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
 #include "engine/math/Bounds.h"
@@ -30,4 +31,11 @@ protected:
     virtual void Draw(DrawQueue& queue, const Surface& surface) = 0;
     /// The list that this renderer's triangles belong in, with its style set.
     TriangleList& ListFor(DrawQueue& queue, const Surface& surface) const;
+    /// Has the queue fill the list that ListFor would give, later and on any core.
+    void FillLater(DrawQueue& queue, const Surface& surface, DrawQueue::Filling fill) const;
+
+private:
+    DrawStyle StyleFor(const Surface& surface) const;
+    bool IsBatched(const DrawStyle& style) const;
+    DrawOrder OrderIn(const DrawQueue& queue) const;
 };

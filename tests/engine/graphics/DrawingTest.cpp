@@ -107,6 +107,16 @@ TEST_F(DrawingTest, DepthThenSortingOrderThenCameraDepthDecideWhatIsOnTop) {
     EXPECT_THAT(Seen(), IsAbout(Green));
 }
 
+TEST_F(DrawingTest, AMeshThatNamesAMissingVertexIsReportedWhileTheOthersAreDrawn) {
+    AddCube({-2, 0, 0}, Red);
+    MeshRenderer& broken = AddCube({2, 0, 0}, Green);
+    broken.mesh->triangles.back() = 9999;
+    broken.Object().SetName("Broken");
+    EXPECT_THAT(Seen({-2, 0, 0}), IsAbout(Red));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::AllOf(testing::HasSubstr("Broken"), testing::HasSubstr("missing vertex"))));
+}
+
 TEST_F(DrawingTest, SkyLightFogAndRendererValuesColourThePicture) {
     camera.background = Camera::Background::Sky;
     Atmosphere& atmosphere = Atmosphere::Current();
