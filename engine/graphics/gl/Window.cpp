@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/gl/GlPainter.h"
 
 namespace {
@@ -121,7 +123,11 @@ struct Window::Backend {
         }
     }
 
-    ~Backend() { Stop(); }
+    ~Backend() {
+        Stop();
+        // The last frame's failure has nobody left to throw to.
+        if (failure) Log::Error("Drawing failed: {}", MessageOf(failure));
+    }
 
     /// Hands a frame over. With a room, the picture is shown in the middle of the window, which has that size.
     void Hand(const Frame& frame, glm::ivec2 size, std::optional<glm::ivec2> room, bool read = false) {
@@ -178,9 +184,11 @@ private:
 
     /// The painting thread's life.
     void Paint() {
-        SDL_GL_MakeCurrent(window.get(), context.get());
-        if (visible) SDL_GL_SetSwapInterval(1);
-        Finish([this] { painter.emplace(); });
+        Finish([this] {
+            if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("Cannot draw on a thread of its own");
+            if (visible) SDL_GL_SetSwapInterval(1);
+            painter.emplace();
+        });
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [this] { return busy || stopping; });
