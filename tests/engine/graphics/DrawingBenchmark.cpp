@@ -100,7 +100,11 @@ int main(int argc, char** argv) {
     BuildScene();
 
     Report("composing", world, [&] { graphics.Compose(); });
-    Report("composing and drawing", world, [&] { graphics.Draw(); });
+    // The device paints on while the next frame is made, so a frame's time runs until its picture is complete.
+    Report("composing and drawing", world, [&] {
+        graphics.Draw();
+        graphics.Finish();
+    });
     fmt::print("{} draw calls; {} triangles face the camera\n", graphics.Statistics().drawCalls,
                graphics.Statistics().triangles);
     if (argc > 1) std::ofstream(argv[1], std::ios::binary) << graphics.Capture().EncodePng();
