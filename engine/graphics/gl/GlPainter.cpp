@@ -28,9 +28,10 @@ void Stream(GLenum buffer, std::span<const T> data) {
 }
 
 /// A software rasteriser sets triangles up on this thread and paints them on others, which begin only at a flush.
-/// Slicing a large batch lets both work at once.
+/// Slicing a large batch lets both work at once. Each flush costs this thread about a tenth of a millisecond, so a
+/// frame at the full budget of 25,000 triangles is cut in two: the second half is set up while the first is painted.
 void DrawInSlices(std::uint32_t firstIndex, std::uint32_t count) {
-    constexpr std::uint32_t Slice = 3 * 2500;
+    constexpr std::uint32_t Slice = 3 * 12500;
     for (std::uint32_t done = 0; done < count; done += Slice) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(Slice, count - done)), GL_UNSIGNED_INT,
                        Offset((firstIndex + done) * sizeof(std::uint32_t)));
