@@ -67,13 +67,7 @@ void Workers::Serve(int thread) {
 }
 
 void Workers::Run(int thread) {
-    while (true) {
-        std::size_t index = 0;
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_next >= _count) return;
-            index = _next++;
-        }
+    for (std::size_t index; (index = _next.fetch_add(1)) < _count;) {
         try {
             (*_step)(index, thread);
         } catch (...) {

@@ -1,6 +1,7 @@
 /// Threads that share out the steps of one loop, for work that would hold up the frame on one core.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -33,7 +34,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake, _done;
     const std::function<void(std::size_t, int)>* _step = nullptr;
-    std::size_t _count = 0, _next = 0;
+    std::size_t _count = 0;
+    std::atomic<std::size_t> _next = 0;  ///< Taken without the lock, which many short steps would queue on.
     int _busy = 0;
     unsigned _round = 0;
     bool _stopping = false;
