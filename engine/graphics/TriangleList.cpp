@@ -1,7 +1,12 @@
 #include "engine/graphics/TriangleList.h"
 
+#include <algorithm>
+
 void TriangleList::SetStyle(const DrawStyle& style) {
-    const auto end = static_cast<std::uint32_t>(_indices.size());
+    SetStyleFrom(static_cast<std::uint32_t>(_indices.size()), style);
+}
+
+void TriangleList::SetStyleFrom(std::uint32_t end, const DrawStyle& style) {
     if (_batches.back().firstIndex == end) _batches.pop_back();
     if (_batches.empty() || _batches.back().style != style) _batches.push_back({style, end});
 }
@@ -23,13 +28,15 @@ void TriangleList::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, co
 
 void TriangleList::Append(const TriangleList& other) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const auto start = static_cast<std::uint32_t>(_indices.size());
     _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
     for (std::size_t i = 0; i < other._batches.size(); ++i) {
-        const auto indices = other.Indices().subspan(other._batches[i].firstIndex, other.IndexCount(i));
-        if (indices.empty()) continue;
-        SetStyle(other._batches[i].style);
-        for (const std::uint32_t index : indices) _indices.push_back(base + index);
+        if (other.IndexCount(i) > 0) SetStyleFrom(start + other._batches[i].firstIndex, other._batches[i].style);
     }
+    // The batches take all of the indices between them, so those are copied in one sweep.
+    _indices.resize(start + other._indices.size());
+    std::ranges::transform(other._indices, _indices.begin() + start,
+                           [base](std::uint32_t index) { return base + index; });
 }
 
 void TriangleList::Clear() {

@@ -100,6 +100,9 @@ public:
     std::uint32_t IndexCount(std::size_t batch) const;
 
 private:
+    /// SetStyle for what is added from this index on.
+    void SetStyleFrom(std::uint32_t end, const DrawStyle& style);
+
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches{Batch{}};
