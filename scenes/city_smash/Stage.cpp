@@ -63,7 +63,8 @@ AnimatorGraph StageGraph() {
 
 Model Street() {
     Model street;
-    street.Plane({70, 90}, Palette::Shade(Green, 0.1f)).At(0, -0.02f, 20);
+    // The grass lies below the pavement's top, since the two in one plane flicker in stripes.
+    street.Plane({70, 90}, Palette::Shade(Green, 0.1f)).At(0, -0.04f, 20);
     street.Box({StageHalfWidth * 2 + 3, 0.06f, StageDepth + 4.5f}, Silver).On(0, -0.08f, StageMiddle - 0.6f);
     street.Box({StageHalfWidth * 2 + 8, 0.04f, 3}, Slate).On(0, -0.03f, -0.6f);
     for (int dash = 0; dash < 6; ++dash) street.Box({0.9f, 0.05f, 0.18f}, White).On(-5 + 2.f * dash, -0.01f, -0.6f);
