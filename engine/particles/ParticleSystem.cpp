@@ -171,7 +171,8 @@ void ParticleSystem::Draw(DrawQueue& queue, const Surface& surface) {
     list.SetStyle({.texture = surface.texture,
                    .blend = settings.additive || surface.blend == Blend::Additive ? Blend::Additive : Blend::Alpha,
                    .depthTest = isInWorld && surface.depthTest,
-                   .fog = isInWorld && surface.fog});
+                   .fog = isInWorld && surface.fog,
+                   .crisp = canvas != nullptr});
 
     const ParticlePainter painter{.settings = settings,
                                   .view = queue.GetView(),

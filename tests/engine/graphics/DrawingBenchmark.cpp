@@ -69,15 +69,17 @@ double Milliseconds(clockid_t clock) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// Besides the time on the wall it gives processor time, which stays meaningful on a busy machine.
+/// Besides the time on the wall it gives processor time, which stays meaningful on a busy machine. With the update,
+/// it times whole frames one after the other.
 template <class Work>
-void Report(const char* what, World& world, Work work) {
+void Report(const char* what, World& world, Work work, bool withUpdate = false) {
     work();  // Shaders are compiled here.
     const double mainStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID), allStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     std::vector<double> times;
     for (int frame = 0; frame < Frames; ++frame) {
+        const double beforeUpdate = Milliseconds(CLOCK_MONOTONIC);
         world.Frame(1.0 / 60);
-        const double start = Milliseconds(CLOCK_MONOTONIC);
+        const double start = withUpdate ? beforeUpdate : Milliseconds(CLOCK_MONOTONIC);
         work();
         times.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
     }
@@ -100,8 +102,10 @@ int main(int argc, char** argv) {
     BuildScene();
 
     Report("composing", world, [&] { graphics.Compose(); });
-    // The device paints on while the next frame is made, so a frame's time runs until its picture is complete.
-    Report("composing and drawing", world, [&] {
+    // The device paints on while the next frame is made. So frames follow one another as fast as the busier of the
+    // two threads allows, and each picture is complete some time after its frame was made.
+    Report("frame to frame", world, [&] { graphics.Draw(); }, true);
+    Report("composing and drawing until the picture is complete", world, [&] {
         graphics.Draw();
         graphics.Finish();
     });
