@@ -19,7 +19,8 @@ struct RenderPass {
     std::optional<Color> clearColor;
     bool clearDepth = false;
     Color fogColor{1, 1, 1, 1};
-    Vec4 fogPlane{0};  ///< A position's dot product with it is how foggy the place is, from 0 to 1.
+    Vec4 fogPlane{0};       ///< A position's dot product with it is how foggy the place is, from 0 to 1.
+    bool backdrop = false;  ///< Like the sky: it fills what the others left, and has no edges to smooth.
     TriangleList triangles;
 };
 

@@ -83,7 +83,9 @@ RenderPass& FrameComposer::AddWorldPass(const View& view) {
 
 void FrameComposer::AddSky() {
     // Drawn at the far plane after the opaque things, so that only the pixels that they left are painted.
-    TriangleList& list = _frame.AddPass(Mat4(1)).triangles;
+    RenderPass& pass = _frame.AddPass(Mat4(1));
+    pass.backdrop = true;
+    TriangleList& list = pass.triangles;
     list.SetStyle({.blend = Blend::Opaque, .depthTest = true});
     const auto addBand = [&list](float fromY, Color from, float toY, Color to) {
         list.AddQuad({.position = {-1, fromY, 1}, .color = from}, {.position = {-1, toY, 1}, .color = to},

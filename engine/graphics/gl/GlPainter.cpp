@@ -62,23 +62,29 @@ void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _textures.Upload();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
-    target.DrawToScene();
-    bool anyEdges = false;  // A frame of only crisp things, such as a page of the lobby, needs no smoothing.
+    // A frame of only crisp things, such as a page of the lobby, needs no smoothing.
+    const bool edges = HasEdges(frame);
+    edges ? target.DrawToScene() : target.DrawToPicture();
+    for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
+    if (edges) Smooth(target);
+    PaintPass(frame.Overlay());
+}
+
+bool GlPainter::HasEdges(const Frame& frame) {
     for (std::size_t i = 0; i < frame.PassCount(); ++i) {
-        PaintPass(frame.Pass(i));
         const TriangleList& list = frame.Pass(i).triangles;
-        for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
-            anyEdges |= !list.Batches()[batch].style.crisp && list.IndexCount(batch) > 0;
+        for (std::size_t batch = 0; batch < list.Batches().size() && !frame.Pass(i).backdrop; ++batch) {
+            if (!list.Batches()[batch].style.crisp && list.IndexCount(batch) > 0) return true;
         }
     }
-    anyEdges ? Smooth(target) : target.CopySceneToPicture();
-    PaintPass(frame.Overlay());
+    return false;
 }
 
 void GlPainter::Smooth(GlTarget& target) {
     Switch(GL_BLEND, _state.blend, false);
     Switch(GL_DEPTH_TEST, _state.depthTest, false);
     target.DrawToPicture();
+    glBindTexture(GL_TEXTURE_2D, target.SceneColors());
     const GlPrograms::Program& program = _programs.Smoothing();
     glUseProgram(program.id);
     _state.program = program.id;

@@ -22,6 +22,8 @@ public:
 
 private:
     void PaintPass(const RenderPass& pass);
+    /// Whether anything in the frame's passes has edges to smooth.
+    static bool HasEdges(const Frame& frame);
     /// Draws the scene into the target's plain buffer, with the stair steps along edges smoothed.
     void Smooth(GlTarget& target);
     void UseProgram(const DrawStyle& style, const RenderPass& pass);

@@ -28,6 +28,8 @@ GlTarget::GlTarget(glm::ivec2 size) : _size(size) {
     glGenFramebuffers(1, &_plain);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
     Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    // A frame with nothing to smooth is painted straight into the plain buffer, so it shares the depth.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
 }
 
 GlTarget::~GlTarget() {
@@ -44,14 +46,7 @@ void GlTarget::DrawToScene() {
 
 void GlTarget::DrawToPicture() {
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
-    glBindTexture(GL_TEXTURE_2D, _sceneColors);
-}
-
-void GlTarget::CopySceneToPicture() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, _plain);
+    glViewport(0, 0, _size.x, _size.y);
 }
 
 void GlTarget::CopyToWindow(glm::ivec2 corner) {

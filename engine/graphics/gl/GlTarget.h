@@ -6,7 +6,8 @@
 
 #include "engine/graphics/Bitmap.h"
 
-/// An off-screen picture: a scene buffer with depth for the world, and a plain one that the scene is smoothed into.
+/// An off-screen picture: a scene buffer for the world, and a plain one that the scene is smoothed into. The two share
+/// one depth buffer.
 class GlTarget {
 public:
     explicit GlTarget(glm::ivec2 size);
@@ -17,10 +18,9 @@ public:
     glm::ivec2 Size() const { return _size; }
 
     void DrawToScene();
-    /// Binds the scene's colours as a texture, and draws into the plain buffer from now on.
     void DrawToPicture();
-    /// Copies the scene into the plain buffer as it is, and draws there from now on.
-    void CopySceneToPicture();
+    /// The scene's colours, as a texture.
+    GLuint SceneColors() const { return _sceneColors; }
     /// Copies the plain buffer into the window, with its bottom left corner here and black around it.
     void CopyToWindow(glm::ivec2 corner);
     Bitmap Read();
