@@ -73,29 +73,22 @@ void MinigameBoosterActor::ForceStateReadyOnContinue() {
     StateReady();
 }
 
-void MinigameBoosterActor::StateTriggered() {
-    _state.Set(States::Triggered);
-    _onTriggeredStart.Emit(this);
-}
+void MinigameBoosterActor::StateTriggered() { Enter(States::Triggered, _onTriggeredStart); }
 
-void MinigameBoosterActor::StateActive() {
-    _state.Set(States::Active);
-    _onActivationStart.Emit(this);
-}
+void MinigameBoosterActor::StateActive() { Enter(States::Active, _onActivationStart); }
 
 void MinigameBoosterActor::StatePause() {
     if (!IsIn(States::Pause)) _prePauseState = _state.Value();
     _state.Set(States::Pause);
 }
 
-void MinigameBoosterActor::StateCooldown() {
-    _state.Set(States::Cooldown);
-    _onActivationEnd.Emit(this);
-}
+void MinigameBoosterActor::StateCooldown() { Enter(States::Cooldown, _onActivationEnd); }
 
-void MinigameBoosterActor::StateReady() {
-    _state.Set(States::Ready);
-    _onCooldownEnd.Emit(this);
+void MinigameBoosterActor::StateReady() { Enter(States::Ready, _onCooldownEnd); }
+
+void MinigameBoosterActor::Enter(States state, Subject<Ref<MinigameBoosterActor>>& announce) {
+    _state.Set(state);
+    announce.Emit(this);
 }
 
 bool MinigameBoosterActor::IsEffectOn() const {

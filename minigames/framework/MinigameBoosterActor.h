@@ -99,6 +99,8 @@ private:
     Routine NextUnpausedFrame();
     void OnRunStateChanged(MinigameStates state);
     void BindCount(IDependencyContainer& container);
+    /// Takes the state on and tells those who follow that step.
+    void Enter(States state, Subject<Ref<MinigameBoosterActor>>& announce);
 
     Subject<Ref<MinigameBoosterActor>> _onActivationStart, _onTriggeredStart, _onActivationEnd, _onCooldownEnd;
     States _prePauseState = States::Ready;

@@ -103,12 +103,7 @@ TEST_F(Friends, TheLastGiftTurnsEveryOtherRowToWaiting) {
 TEST_F(Friends, TheCounterFollowsAChangeOfLanguage) {
     Enter();
     EXPECT_TRUE(Shows("Gifts to send"));
-    Tap("Settings");
-    StepSeconds(0.5);
-    Tap("Language");
-    Tap("Spanish");
-    Tap("Close");
-    Tap("Done");
+    ChooseSpanish();
     EXPECT_TRUE(StepUntil([this] { return Shows("Regalos para enviar"); }, 3));
 }
 

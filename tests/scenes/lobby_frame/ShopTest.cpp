@@ -73,12 +73,7 @@ TEST_F(Shop, ListsWhatTheStoreSellsInBlocksOrderedBySorting) {
 }
 
 TEST_F(Shop, TheCardsFollowAChangeOfLanguage) {
-    Tap("Settings");
-    StepSeconds(0.5);
-    Tap("Language");
-    Tap("Spanish");
-    Tap("Close");
-    Tap("Done");
+    ChooseSpanish();
     EXPECT_TRUE(StepUntil([this] { return Shows("Montaje del director") && Shows("Todo el espectáculo"); }, 3));
     EXPECT_FALSE(Shows("Director's Cut"));
     EXPECT_TRUE(Shows("$9.99"));

@@ -72,6 +72,15 @@ void LobbyPlaythrough::WaitForScene(const std::string& name) {
         throw std::runtime_error("never came to " + name + ": " + ToJsonText(Report()));
 }
 
+void LobbyPlaythrough::ChooseSpanish() {
+    Tap("Settings");
+    StepSeconds(0.5);
+    Tap("Language");
+    Tap("Spanish");
+    Tap("Close");
+    Tap("Done");
+}
+
 void LobbyPlaythrough::ExpectWalletMatchesServer() {
     auto& user = Get<Lobby::Controller::UserController>();
     Await(user.GetAllFriends());  // Requests go one at a time, so all earlier ones have been answered.

@@ -34,6 +34,8 @@ protected:
         return task.Result();
     }
 
+    /// Switches the game to Spanish through the settings, as a player would, and closes them again.
+    void ChooseSpanish();
     /// Waits for requests that are under way, and compares every count that rewards credit.
     void ExpectWalletMatchesServer();
     /// That no line logged since the launch holds the score key, the device id, an access key or a proof of spending
