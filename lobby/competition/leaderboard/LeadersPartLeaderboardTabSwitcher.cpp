@@ -5,7 +5,7 @@
 #include "app/text/StringHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutTransform.h"
-#include "lobby/competition/challenges/ChallengeTab.h"
+#include "lobby/competition/leaderboard/ChallengeTab.h"
 #include "lobby/competition/leaderboard/LeaderboardScrollController.h"
 #include "lobby/competition/leaderboard/LeaderboardTimer.h"
 #include "lobby/controllers/ChallengesController.h"

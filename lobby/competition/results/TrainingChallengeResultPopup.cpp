@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/counters/BalanceCounters.h"
+#include "lobby/competition/wheels/MainViewSpinPart.h"
 #include "lobby/controllers/GameFlowController.h"
-#include "lobby/screens/main/MainViewSpinPart.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
 void TrainingChallengeResultPopup::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {

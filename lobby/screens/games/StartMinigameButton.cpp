@@ -13,9 +13,8 @@
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "lobby/controllers/ServerTimeController.h"
 #include "lobby/controllers/UserController.h"
+#include "lobby/screens/games/MainViewGamePart.h"
 #include "lobby/screens/main/MainUIView.h"
-#include "lobby/screens/main/MainViewGamePart.h"
-#include "lobby/screens/main/MainViewSpinPart.h"
 #include "lobby/screens/main/SwitchMainViewStatesBar.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/framework/boosters/MinigameButtonBoosterView.h"
@@ -23,6 +22,7 @@
 #include "server/model/Booster.h"
 #include "server/model/Configuration.h"
 #include "server/model/ScheduledGameReactive.h"
+#include "ui/popups/LobbyInterfaces.h"
 
 using namespace Lobby::Controller;
 
@@ -87,7 +87,7 @@ void StartMinigameButton::SpentTrainingTicket() {
 }
 
 void StartMinigameButton::SwitchToRouletteAndSelectTab(const std::string& openType) {
-    if (!_mainUiView->GetUIPart(PartTypes::Spin).As<MainViewSpinPart>()) return;
+    if (!_mainUiView->GetUIPart(PartTypes::Spin).As<ISpinWheelScreen>()) return;
     _switchMainViewStatesBar->SetState(PartTypes::Spin, openType);
 }
 

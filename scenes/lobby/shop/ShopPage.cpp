@@ -1,4 +1,4 @@
-#include "lobby/screens/main/MainViewShopPart.h"
+#include "lobby/screens/shop/MainViewShopPart.h"
 #include "lobby/screens/shop/StoreCategoryView.h"
 #include "lobby/screens/shop/StoreItemIndividualDisplayView.h"
 #include "lobby/screens/shop/StoreItemView.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/LayoutTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "lobby/competition/challenges/ChallengeTab.h"
+#include "lobby/competition/leaderboard/ChallengeTab.h"
 #include "lobby/competition/leaderboard/LeaderboardFirstPlaceItem.h"
 #include "lobby/competition/leaderboard/LeaderboardScrollController.h"
 #include "lobby/competition/leaderboard/LeaderboardScrollItem.h"

@@ -1,4 +1,4 @@
-#include "lobby/competition/challenges/ChallengeTab.h"
+#include "lobby/competition/leaderboard/ChallengeTab.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lobby/screens/main/MainViewShopPart.h"
+#include "lobby/screens/shop/MainViewShopPart.h"
 
 #include "engine/reactive/Timers.h"
 #include "lobby/controllers/StoreController.h"

@@ -1,4 +1,4 @@
-#include "lobby/screens/main/MainViewSpinPart.h"
+#include "lobby/competition/wheels/MainViewSpinPart.h"
 
 #include "engine/ui/Button.h"
 #include "lobby/competition/wheels/PremiumRouletteWheel.h"

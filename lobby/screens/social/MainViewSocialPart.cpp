@@ -1,4 +1,4 @@
-#include "lobby/screens/main/MainViewSocialPart.h"
+#include "lobby/screens/social/MainViewSocialPart.h"
 
 #include "app/wiring/MainEventHandler.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "lobby/screens/main/MainViewGamePart.h"
+#include "lobby/screens/games/MainViewGamePart.h"
 
 #include "app/wiring/DependancyContainer.h"
 #include "engine/reactive/Timers.h"

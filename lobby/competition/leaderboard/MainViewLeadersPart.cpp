@@ -1,4 +1,4 @@
-#include "lobby/screens/main/MainViewLeadersPart.h"
+#include "lobby/competition/leaderboard/MainViewLeadersPart.h"
 
 #include "app/analytics/AnalyticsAggregator.h"
 #include "lobby/competition/leaderboard/LeadersPartLeaderboardTabSwitcher.h"
