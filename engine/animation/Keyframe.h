@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/math/Ease.h"
+#include "engine/tween/Ease.h"
 
 /// What time does past the end.
 enum class WrapMode { Clamp, Loop, PingPong };

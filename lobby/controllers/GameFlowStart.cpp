@@ -26,6 +26,7 @@
 #include "lobby/controllers/ScheduledGamesController.h"
 #include "lobby/controllers/ServerContext.h"
 #include "lobby/controllers/TermsAndConditionsPopUp.h"
+#include "lobby/devtools/DebugMenu.h"
 #include "platform/device/IBrowser.h"
 #include "platform/device/IDevice.h"
 #include "platform/remote/IRemoteParameters.h"
@@ -140,7 +141,7 @@ Task<bool> GameFlowController::EstablishConnection() {
     _state.Set(ConnectionState::Done);
     co_await ProcessTermsAndConditionsPopUp();
     _analyticsAggregator->GetEvent("app_start").AddParam(AnalyticsConsts::OS, IDevice::Current().PlatformName()).Send();
-    if (developerMenu->connected) developerMenu->connected(this);
+    DebugMenu::InitDebugMenu(this);
     _isInstantShowLoadingView = true;
     co_return co_await BuildControllers();
 }
@@ -149,7 +150,7 @@ Task<std::shared_ptr<Connection::ServerInfo>> GameFlowController::ResolveServerI
     for (int fallbacks = 0; fallbacks <= FallbackTries; ++fallbacks) {
         _state.Set(ConnectionState::ResolvingUrl);
         if (const auto serverInfo = co_await Connection::ServerResolver::ResolveServerInfo(fallbacks > 0)) {
-            if (developerMenu->serverResolved) developerMenu->serverResolved(serverInfo);
+            DebugMenu::SetServerInfo(serverInfo);
             StartAdverts(*serverInfo);
             co_return serverInfo;
         }

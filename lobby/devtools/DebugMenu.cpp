@@ -48,10 +48,8 @@ Ref<DependancyContainer> FirstContainer(bool (*test)(const DependancyContainer&)
 
 }  // namespace
 
-void DebugMenu::Attach() {
+void DebugMenu::AcceptFrameCounters() {
     FPSCounter::addToDeveloperMenu = [](FPSCounter& counter) { instance()->SetFPSCounter(counter); };
-    Lobby::Controller::GameFlowController::developerMenu = {.serverResolved = SetServerInfo,
-                                                            .connected = InitDebugMenu};
 }
 
 void DebugMenu::InitDebugMenu(Ref<Lobby::Controller::GameFlowController> gameFlowController) {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/graphics/EdgeSmoothing.h"
+
 namespace {
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -53,21 +55,19 @@ GlPainter::GlPainter() {
     DescribeAttribute(4, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, layer), false);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    glGenVertexArrays(1, &_noVertices);
 }
-
-GlPainter::~GlPainter() { glDeleteVertexArrays(1, &_noVertices); }
 
 void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _textures.Upload();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
-    // A frame of only crisp things, such as a page of the lobby, needs no smoothing.
+    // A frame of only crisp things, such as a page of the lobby, needs no smoothing. Any other is painted whole into
+    // the scene and smoothed into the picture, where the overlay, crisp as it is, keeps its edges.
     const bool edges = HasEdges(frame);
     edges ? target.DrawToScene() : target.DrawToPicture();
     for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
-    if (edges) Smooth(target);
     PaintPass(frame.Overlay());
+    if (edges) Smooth(target);
 }
 
 bool GlPainter::HasEdges(const Frame& frame) {
@@ -81,18 +81,18 @@ bool GlPainter::HasEdges(const Frame& frame) {
 }
 
 void GlPainter::Smooth(GlTarget& target) {
-    Switch(GL_BLEND, _state.blend, false);
-    Switch(GL_DEPTH_TEST, _state.depthTest, false);
+    target.ReadScene(_scene);
+    _smoothed.width = _scene.width;
+    _smoothed.height = _scene.height;
+    _smoothed.pixels.resize(_scene.pixels.size());
+    // Bands a few times more than the threads even out the ones with more edges.
+    const int bands = _workers.Count() * 4;
+    _workers.ForEach(bands, [&](std::size_t band, int) {
+        const auto row = [&](std::size_t nth) { return static_cast<int>(nth * _scene.height / bands); };
+        SmoothEdges(_scene, _smoothed, row(band), row(band + 1));
+    });
+    target.WritePicture(_smoothed);
     target.DrawToPicture();
-    glBindTexture(GL_TEXTURE_2D, target.SceneColors());
-    const GlPrograms::Program& program = _programs.Smoothing();
-    glUseProgram(program.id);
-    _state.program = program.id;
-    glUniform2f(program.pixel, 1.0f / static_cast<float>(target.Size().x), 1.0f / static_cast<float>(target.Size().y));
-    glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_2D, 0);  // The next frame draws into it.
 }
 
 void GlPainter::PaintPass(const RenderPass& pass) {
@@ -110,7 +110,7 @@ void GlPainter::PaintPass(const RenderPass& pass) {
         UseState(batch.style);
         DrawInSlices(batch.firstIndex, list.IndexCount(i));
     }
-    Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the smoothing, too.
+    Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the copy into the window, too.
 }
 
 void GlPainter::Switch(GLenum capability, int& now, bool on) {

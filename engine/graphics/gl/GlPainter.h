@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Workers.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/gl/GlPrograms.h"
 #include "engine/graphics/gl/GlTarget.h"
@@ -12,7 +14,6 @@
 class GlPainter {
 public:
     GlPainter();
-    ~GlPainter();
     GlPainter(const GlPainter&) = delete;
     GlPainter& operator=(const GlPainter&) = delete;
 
@@ -24,7 +25,7 @@ private:
     void PaintPass(const RenderPass& pass);
     /// Whether anything in the frame's passes has edges to smooth.
     static bool HasEdges(const Frame& frame);
-    /// Draws the scene into the target's plain buffer, with the stair steps along edges smoothed.
+    /// Writes the scene into the target's plain buffer, with the stair steps along edges smoothed.
     void Smooth(GlTarget& target);
     void UseProgram(const DrawStyle& style, const RenderPass& pass);
     void UseState(const DrawStyle& style);
@@ -42,7 +43,7 @@ private:
     GlPrograms _programs;
     State _state;
     GlTextures _textures;
-    Vec2 _pixelScale{1};
-    GLuint _noVertices = 0;  ///< A vertex array with no attributes, for a triangle that the shader places itself.  ///<
-                             ///< Pixels of the target for each of the frame's.
+    Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
+    Bitmap _scene, _smoothed;
+    Workers _workers;
 };

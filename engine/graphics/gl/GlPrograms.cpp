@@ -93,52 +93,6 @@ void main() {
 #endif
 })";
 
-// Smooths the stair steps along the edges of the world's shapes, far more cheaply than a software rasteriser can
-// sample each pixel several times. Across an edge, found by the brightness of the diagonal neighbours, it averages
-// along the edge, and falls back on a shorter average where the longer one reaches past the neighbourhood's range.
-// A pixel's alpha says how much of it may be smoothed: writing and pictures keep their own edges.
-constexpr const char* SmoothingVertexShader = R"(
-void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
-})";
-
-constexpr const char* SmoothingFragmentShader = R"(
-precision highp float;
-uniform highp sampler2D scene;
-uniform vec2 pixel;  // One pixel's size in the scene's texture coordinates.
-out vec4 result;
-
-float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
-
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    ivec2 low = max(at - 1, ivec2(0)), high = min(at + 1, textureSize(scene, 0) - 1);
-    vec4 centre = texelFetch(scene, at, 0);
-    vec4 upLeftColor = texelFetch(scene, ivec2(low.x, high.y), 0), upRightColor = texelFetch(scene, high, 0);
-    vec4 downLeftColor = texelFetch(scene, low, 0), downRightColor = texelFetch(scene, ivec2(high.x, low.y), 0);
-    // Next to something crisp nothing is smoothed, so that its colour never bleeds out.
-    float share = min(centre.a, min(min(upLeftColor.a, upRightColor.a), min(downLeftColor.a, downRightColor.a)));
-    float upLeft = Brightness(upLeftColor.rgb), upRight = Brightness(upRightColor.rgb);
-    float downLeft = Brightness(downLeftColor.rgb), downRight = Brightness(downRightColor.rgb);
-    float middle = Brightness(centre.rgb);
-    float least = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
-    float most = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
-    if (most - least < max(1.0 / 24.0, most * 0.125)) {
-        result = vec4(centre.rgb, 1.0);  // No edge worth smoothing.
-        return;
-    }
-
-    vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
-    float bias = max((upLeft + upRight + downLeft + downRight) * (0.25 / 8.0), 1.0 / 128.0);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + bias), -8.0, 8.0) * pixel;
-    vec2 uv = gl_FragCoord.xy * pixel;
-    vec3 near = 0.5 * (texture(scene, uv - along / 6.0).rgb + texture(scene, uv + along / 6.0).rgb);
-    vec3 far = 0.5 * near + 0.25 * (texture(scene, uv - along * 0.5).rgb + texture(scene, uv + along * 0.5).rgb);
-    float farBrightness = Brightness(far);
-    vec3 smoothed = farBrightness < least || farBrightness > most ? near : far;
-    result = vec4(mix(centre.rgb, smoothed, share), 1.0);
-})";
-
 void AttachShader(GLuint program, GLenum stage, unsigned features, const char* body) {
     const std::string source = fmt::format(
         "#version 300 es\n#define TEXTURED {}\n#define FOGGY {}\n#define GLYPHS {}\n#define HOLED {}\n"
@@ -152,11 +106,10 @@ void AttachShader(GLuint program, GLenum stage, unsigned features, const char* b
     glDeleteShader(shader);
 }
 
-GlPrograms::Program Link(unsigned features, const char* vertexShader = VertexShader,
-                         const char* fragmentShader = FragmentShader) {
+GlPrograms::Program Link(unsigned features) {
     const GLuint id = glCreateProgram();
-    AttachShader(id, GL_VERTEX_SHADER, features, vertexShader);
-    AttachShader(id, GL_FRAGMENT_SHADER, features, fragmentShader);
+    AttachShader(id, GL_VERTEX_SHADER, features, VertexShader);
+    AttachShader(id, GL_FRAGMENT_SHADER, features, FragmentShader);
     glLinkProgram(id);
 
     GLint linked = GL_FALSE;
@@ -170,8 +123,7 @@ GlPrograms::Program Link(unsigned features, const char* vertexShader = VertexSha
             .toClip = glGetUniformLocation(id, "toClip"),
             .fogPlane = glGetUniformLocation(id, "fogPlane"),
             .fogColor = glGetUniformLocation(id, "fogColor"),
-            .hole = glGetUniformLocation(id, "hole"),
-            .pixel = glGetUniformLocation(id, "pixel")};
+            .hole = glGetUniformLocation(id, "hole")};
 }
 
 }  // namespace
@@ -187,9 +139,4 @@ const GlPrograms::Program& GlPrograms::For(const DrawStyle& style) {
     auto found = _programs.find(features);
     if (found == _programs.end()) found = _programs.emplace(features, Link(features)).first;
     return found->second;
-}
-
-const GlPrograms::Program& GlPrograms::Smoothing() {
-    if (!_smoothing) _smoothing = Link(0, SmoothingVertexShader, SmoothingFragmentShader);
-    return *_smoothing;
 }

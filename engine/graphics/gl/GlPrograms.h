@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include <map>
-#include <optional>
 
 struct DrawStyle;
 
@@ -17,14 +16,10 @@ public:
         GLint fogPlane = -1;
         GLint fogColor = -1;
         GLint hole = -1;
-        GLint pixel = -1;  ///< Of the smoothing.
     };
 
     const Program& For(const DrawStyle& style);
-    /// Draws the scene's texture, smoothed, over the whole target.
-    const Program& Smoothing();
 
 private:
     std::map<unsigned, Program> _programs;
-    std::optional<Program> _smoothing;
 };

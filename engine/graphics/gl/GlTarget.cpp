@@ -11,23 +11,20 @@ void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size) {
 }  // namespace
 
 GlTarget::GlTarget(glm::ivec2 size) : _size(size) {
-    glGenTextures(1, &_sceneColors);
-    glBindTexture(GL_TEXTURE_2D, _sceneColors);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    // The smoothing reads between pixels, and never beyond the edge.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
     glGenRenderbuffers(std::size(_storage), _storage);
     glGenFramebuffers(1, &_scene);
     glBindFramebuffer(GL_FRAMEBUFFER, _scene);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _sceneColors, 0);
     Attach(_storage[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+
+    // The picture is a texture, so that the smoothed scene can be written into it.
+    glGenTextures(1, &_pictureColors);
+    glBindTexture(GL_TEXTURE_2D, _pictureColors);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &_plain);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
-    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pictureColors, 0);
     // A frame with nothing to smooth is painted straight into the plain buffer, so it shares the depth.
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
 }
@@ -36,7 +33,7 @@ GlTarget::~GlTarget() {
     glDeleteFramebuffers(1, &_scene);
     glDeleteFramebuffers(1, &_plain);
     glDeleteRenderbuffers(std::size(_storage), _storage);
-    glDeleteTextures(1, &_sceneColors);
+    glDeleteTextures(1, &_pictureColors);
 }
 
 void GlTarget::DrawToScene() {
@@ -56,6 +53,20 @@ void GlTarget::CopyToWindow(glm::ivec2 corner) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _plain);
     glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + _size.x, corner.y + _size.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlTarget::ReadScene(Bitmap& scene) {
+    scene.width = _size.x;
+    scene.height = _size.y;
+    scene.pixels.resize(static_cast<std::size_t>(_size.x) * _size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, scene.pixels.data());
+}
+
+void GlTarget::WritePicture(const Bitmap& picture) {
+    glBindTexture(GL_TEXTURE_2D, _pictureColors);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 Bitmap GlTarget::Read() {

@@ -29,7 +29,7 @@ struct Spinner : Component {
     void OnFrame() override { Object().Rotate({1, 2, 0}); }
 };
 
-/// Icons that alternate between two textures, so that each is a draw call.
+/// Icons that alternate between two textures, so that each is a draw call. Like the UI, they are crisp.
 struct IconRows : Drawable {
     std::shared_ptr<Texture> pictures[2] = {Texture::SoftDot(),
                                             std::make_shared<Texture>(Texture::SoftDot()->Pixels())};
@@ -39,7 +39,7 @@ struct IconRows : Drawable {
         TriangleList& list = queue.Add({});
         for (int icon = 0; icon < Icons; ++icon) {
             const auto corner = [&](Vec2 uv) { return Vertex{Vec3((Vec2(icon % 21, icon / 21) + uv) * 25.0f, 0), uv}; };
-            list.SetStyle({.texture = pictures[icon % 2]});
+            list.SetStyle({.texture = pictures[icon % 2], .crisp = true});
             list.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
         }
     }

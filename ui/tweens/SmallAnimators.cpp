@@ -1,4 +1,4 @@
-#include "ui/widgets/SmallAnimators.h"
+#include "ui/tweens/SmallAnimators.h"
 
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"

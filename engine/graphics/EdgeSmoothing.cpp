@@ -1,0 +1,164 @@
+#include "engine/graphics/EdgeSmoothing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace {
+
+/// Edges are found by the brightness of pixels, or where two colours are about as bright, such as orange and green,
+/// by how much warmer one is. Both are whole numbers up to `Most`, so that the flat pixels are found without fractions.
+enum Key { Brightness, Warmth };
+
+constexpr int Most = 255 * 128;
+
+int BrightnessOf(int r, int g, int b) { return (77 * r + 150 * g + 29 * b) / 2; }
+int WarmthOf(int r, int b) { return (r - b + 255) * 64; }
+
+/// A pixel's colour with each channel in 16 bits of its own, so that one multiplication weighs all three.
+std::uint64_t Spread(Color32 color) {
+    return color.r | static_cast<std::uint64_t>(color.g) << 16 | static_cast<std::uint64_t>(color.b) << 32;
+}
+
+constexpr std::uint64_t Channels = 0x0000'00FF'00FF'00FF;  ///< The whole part of each spread channel.
+
+int Channel(std::uint64_t spread, int nth) { return static_cast<int>(spread >> (16 * nth) & 0xFFFF); }
+
+/// How far the samples reach from a pixel, at most: half the longest step along an edge, and one to filter.
+constexpr int Reach = 5;
+
+/// The picture at a point given in 256ths of a pixel from the centre of the first one, filtered as a texture would
+/// be, and spread. Within `Reach` of the picture's edges it must be `Clamped`, to keep within the picture.
+template <bool Clamped>
+std::uint64_t Sample(const Bitmap& picture, glm::ivec2 at) {
+    const glm::ivec2 low = at >> 8;  // Rounding down, also below zero.
+    const std::uint64_t right = at.x & 255, up = at.y & 255;
+    int x0 = low.x, x1 = low.x + 1, y0 = low.y, y1 = low.y + 1;
+    if constexpr (Clamped) {
+        x0 = std::clamp(x0, 0, picture.width - 1), x1 = std::clamp(x1, 0, picture.width - 1);
+        y0 = std::clamp(y0, 0, picture.height - 1), y1 = std::clamp(y1, 0, picture.height - 1);
+    }
+    const Color32* lower = &picture.pixels[static_cast<std::size_t>(y0) * picture.width];
+    const Color32* upper = &picture.pixels[static_cast<std::size_t>(y1) * picture.width];
+    const std::uint64_t below = (Spread(lower[x0]) * (256 - right) + Spread(lower[x1]) * right) >> 8 & Channels;
+    const std::uint64_t above = (Spread(upper[x0]) * (256 - right) + Spread(upper[x1]) * right) >> 8 & Channels;
+    return (below * (256 - up) + above * up) >> 8 & Channels;
+}
+
+/// A pixel's diagonal neighbours, the rows above and below it being the next and the last.
+struct Neighbourhood {
+    Key key;                                                ///< By which the edge was found.
+    int upLeft, upRight, downLeft, downRight, least, most;  ///< Of that key.
+    int share;                                              ///< How much of the pixel may be smoothed, in 255ths.
+};
+
+/// The colour of a pixel on an edge worth smoothing.
+template <bool Clamped>
+Color32 Smoothed(const Bitmap& scene, int x, int y, const Neighbourhood& around) {
+    // Across the edge the key changes most; the samples are taken along it, the further the flatter it is.
+    Vec2 along(static_cast<float>(around.downLeft + around.downRight - around.upLeft - around.upRight),
+               static_cast<float>(around.upLeft + around.downLeft - around.upRight - around.downRight));
+    const float bias =
+        std::max(static_cast<float>(around.upLeft + around.upRight + around.downLeft + around.downRight) * (0.25f / 8),
+                 Most / 128.0f);
+    along = glm::clamp(along * (1 / (std::min(std::abs(along.x), std::abs(along.y)) + bias)), -8.0f, 8.0f);
+
+    // Two samples near the pixel, and with two further out the longer average, of all four. Where that reaches past
+    // the neighbourhood's range it has crossed another edge, and the nearer average is taken.
+    const auto steps = [&](float scale) {
+        return glm::ivec2(std::lrint(along.x * scale), std::lrint(along.y * scale));
+    };
+    const glm::ivec2 at(x * 256, y * 256), nearStep = steps(256 / 6.0f), farStep = steps(128);
+    const std::uint64_t near = Sample<Clamped>(scene, at - nearStep) + Sample<Clamped>(scene, at + nearStep);
+    const std::uint64_t all = near + Sample<Clamped>(scene, at - farStep) + Sample<Clamped>(scene, at + farStep);
+    const int far = around.key == Brightness ? BrightnessOf(Channel(all, 0), Channel(all, 1), Channel(all, 2)) / 4
+                                             : WarmthOf(Channel(all, 0) / 4, Channel(all, 2) / 4);
+    const std::uint64_t fourTimes = far < around.least || far > around.most ? near * 2 : all;
+
+    const Color32 centre = scene.pixels[static_cast<std::size_t>(y) * scene.width + x];
+    const auto mix = [&](std::uint8_t from, int nth) {
+        return static_cast<std::uint8_t>(
+            (from * 4 * (255 - around.share) + Channel(fourTimes, nth) * around.share + 510) / 1020);
+    };
+    return {mix(centre.r, 0), mix(centre.g, 1), mix(centre.b, 2), 255};
+}
+
+/// Marks the pixels of a row that lie on an edge by this key, with its bit. This loop is what almost every pixel
+/// costs, so it works on short numbers, many at once.
+template <Key key>
+void Mark(const std::int16_t* down, const std::int16_t* middle, const std::int16_t* up, int width,
+          std::uint8_t* edges) {
+    using Value = std::int16_t;
+    const auto mark = [&](int x, int left, int right) {
+        const Value most =
+            std::max(std::max(std::max(up[left], up[right]), std::max(down[left], down[right])), middle[x]);
+        const Value fewest =
+            std::min(std::min(std::min(up[left], up[right]), std::min(down[left], down[right])), middle[x]);
+        // Brightness counts in proportion, as the eye sees it. Warmth changes with brightness too, so it needs a
+        // larger step.
+        const Value step = key == Brightness ? std::max(Value{Most / 24}, Value(most >> 3)) : Value{Most / 8};
+        edges[x] |= static_cast<std::uint8_t>(Value(most - fewest) >= step) << key;
+    };
+    mark(0, 0, std::min(1, width - 1));
+    for (int x = 1; x < width - 1; ++x) mark(x, x - 1, x + 1);
+    if (width > 1) mark(width - 1, width - 2, width - 1);
+}
+
+}  // namespace
+
+void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
+    const int width = scene.width, height = scene.height;
+    if (first >= end) return;
+    // The keys of each pixel of the band and the rows next to it, worked out once rather than for each neighbour.
+    const int low = std::max(first - 1, 0), high = std::min(end + 1, height);
+    std::vector<std::int16_t> keys[2];
+    for (std::vector<std::int16_t>& key : keys) key.resize(static_cast<std::size_t>(high - low) * width);
+    for (std::size_t at = 0; at < keys[0].size(); ++at) {
+        const Color32 pixel = scene.pixels[low * static_cast<std::size_t>(width) + at];
+        keys[Brightness][at] = static_cast<std::int16_t>(BrightnessOf(pixel.r, pixel.g, pixel.b));
+        keys[Warmth][at] = static_cast<std::int16_t>(WarmthOf(pixel.r, pixel.b));
+    }
+    const auto rowOf = [&](Key key, int y) {
+        return &keys[key][static_cast<std::size_t>(std::clamp(y, low, high - 1) - low) * width];
+    };
+    // Which pixels lie on an edge, one bit for each key that finds it.
+    std::vector<std::uint8_t> edges(width);
+
+    for (int y = first; y < end; ++y) {
+        // This loop over the whole row is what almost every pixel costs.
+        std::fill(edges.begin(), edges.end(), 0);
+        Mark<Warmth>(rowOf(Warmth, y - 1), rowOf(Warmth, y), rowOf(Warmth, y + 1), width, edges.data());
+        Mark<Brightness>(rowOf(Brightness, y - 1), rowOf(Brightness, y), rowOf(Brightness, y + 1), width, edges.data());
+
+        const Color32* row = &scene.At(0, y);
+        const Color32* rowDown = &scene.At(0, std::max(y - 1, 0));
+        const Color32* rowUp = &scene.At(0, std::min(y + 1, height - 1));
+        Color32* out = &smoothed.At(0, y);
+        for (int x = 0; x < width; ++x) out[x] = {row[x].r, row[x].g, row[x].b, 255};
+        const bool nearTopOrBottom = y < Reach || y >= height - Reach;
+        for (int x = 0; x < width; ++x) {
+            if (edges[x] == 0) continue;
+            const int left = std::max(x - 1, 0), right = std::min(x + 1, width - 1);
+            // Next to something crisp nothing is smoothed, so that its colour never bleeds out.
+            const int share = std::min({row[x].a, rowUp[left].a, rowUp[right].a, rowDown[left].a, rowDown[right].a});
+            if (share == 0) continue;
+            const Key key = edges[x] & 1 << Brightness ? Brightness : Warmth;
+            const std::int16_t *down = rowOf(key, y - 1), *middle = rowOf(key, y), *up = rowOf(key, y + 1);
+            const Neighbourhood around{
+                .key = key,
+                .upLeft = up[left],
+                .upRight = up[right],
+                .downLeft = down[left],
+                .downRight = down[right],
+                .least = std::min({middle[x], up[left], up[right], down[left], down[right]}),
+                .most = std::max({middle[x], up[left], up[right], down[left], down[right]}),
+                .share = share,
+            };
+            const bool clamped = nearTopOrBottom || x < Reach || x >= width - Reach;
+            out[x] = clamped ? Smoothed<true>(scene, x, y, around) : Smoothed<false>(scene, x, y, around);
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#include "engine/graphics/EdgeSmoothing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr Color32 Black{0, 0, 0, 255}, White{255, 255, 255, 255};
+
+bool LeftOfTheSlope(int x, int y) { return 3 * x < 30 + y; }
+
+/// One colour left of a slanting line and another right of it, with the given alpha.
+Bitmap Slope(Color32 left, Color32 right, std::uint8_t alpha = 255) {
+    Bitmap picture(40, 30);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color32 color = LeftOfTheSlope(x, y) ? left : right;
+            picture.At(x, y) = {color.r, color.g, color.b, alpha};
+        }
+    }
+    return picture;
+}
+
+Bitmap Smoothed(const Bitmap& scene) {
+    Bitmap smoothed(scene.width, scene.height);
+    SmoothEdges(scene, smoothed, 0, scene.height);
+    return smoothed;
+}
+
+TEST(EdgeSmoothing, AStairStepIsBlendedWhereItMayBeAndNothingElseChanges) {
+    // Orange and green are about as bright, and differ in warmth.
+    for (const auto& [left, right] : {std::pair{Black, White}, {Color32{255, 146, 36, 255}, {123, 208, 106, 255}}}) {
+        const Bitmap smoothed = Smoothed(Slope(left, right));
+        int blended = 0;
+        for (int y = 0; y < smoothed.height; ++y) {
+            for (int x = 0; x < smoothed.width; ++x) {
+                const Color32 pixel = smoothed.At(x, y);
+                ASSERT_EQ(pixel.a, 255);
+                if (std::abs(3 * x - 30 - y) > 6)
+                    ASSERT_EQ(pixel, LeftOfTheSlope(x, y) ? left : right) << x << ", " << y;
+                blended += pixel != left && pixel != right;
+            }
+        }
+        EXPECT_GT(blended, smoothed.height / 2) << int{left.r};
+    }
+
+    // Crisp pixels keep their colour, and come out opaque.
+    Bitmap crisp = Slope(Black, White);
+    for (int y = 0; y < crisp.height; ++y) crisp.At(3 * y / 10 + 10 - y % 2, y).a = 0;
+    for (const Bitmap& scene : {Slope(Black, White, 0), crisp}) {
+        const Bitmap kept = Smoothed(scene);
+        for (std::size_t at = 0; at < scene.pixels.size(); ++at) {
+            const Color32 pixel = scene.pixels[at];
+            if (pixel.a == 0) ASSERT_EQ(kept.pixels[at], Color32(pixel.r, pixel.g, pixel.b, 255)) << at;
+        }
+    }
+}
+
+TEST(EdgeSmoothing, BandsMakeTheSamePictureAsTheWholeAtAnySize) {
+    for (const auto& [width, height] : {std::pair{37, 23}, {1, 5}, {4, 1}, {9, 9}}) {
+        Bitmap scene(width, height);
+        std::uint32_t noise = 12345;
+        for (Color32& pixel : scene.pixels) {
+            noise = noise * 1664525 + 1013904223;
+            pixel = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                     static_cast<std::uint8_t>(noise >> 8), static_cast<std::uint8_t>(noise >> 4 & 1 ? 255 : noise)};
+        }
+        Bitmap banded(width, height);
+        const int cuts[] = {0, height / 3, height / 3 + 1, height};
+        for (int band = 0; band < 3; ++band) SmoothEdges(scene, banded, cuts[band], cuts[band + 1]);
+        EXPECT_EQ(banded.pixels, Smoothed(scene).pixels) << width << " x " << height;
+    }
+}
+
+}  // namespace
