@@ -39,7 +39,7 @@ public:
     Vec2 Size() const { return _size; }
     std::size_t PassCount() const { return _passCount; }
     const RenderPass& Pass(std::size_t index) const { return _passes[index]; }
-    /// Painted last, without depth or multisampling.
+    /// Painted last, without depth.
     RenderPass& Overlay() { return _overlay; }
     const RenderPass& Overlay() const { return _overlay; }
 

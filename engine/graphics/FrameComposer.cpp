@@ -7,7 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 
-const Frame& FrameComposer::ComposeScreen(const std::vector<Ref<Camera>>& cameras) {
+Frame& FrameComposer::ComposeScreen(const std::vector<Ref<Camera>>& cameras) {
     Begin(Screen::Size(), cameras.empty() ? nullptr : cameras.front().Get());
     for (const Ref<Camera>& camera : cameras) AddCamera(*camera);
     AddOverlay();

@@ -11,7 +11,7 @@ class Drawable;
 class FrameComposer {
 public:
     /// The cameras in the order given, then the overlay. The frame is valid until the next call.
-    const Frame& ComposeScreen(const std::vector<Ref<Camera>>& cameras);
+    Frame& ComposeScreen(const std::vector<Ref<Camera>>& cameras);
     /// One camera alone, at the size of its own picture.
     const Frame& ComposeCamera(const Camera& camera);
 

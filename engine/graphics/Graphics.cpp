@@ -18,7 +18,7 @@ void Graphics::SetDevice(GraphicsDevice* device) {
 
 void Graphics::Draw() {
     if (_device) _magnification = _device().Magnification();
-    const Frame& frame = Compose();
+    Frame& frame = Compose();
     if (!_device) return;
     _device().Show(frame);
     _shown = true;
@@ -33,7 +33,7 @@ Bitmap Graphics::Capture() {
     return _device().Capture(Compose());
 }
 
-const Frame& Graphics::Compose() {
+Frame& Graphics::Compose() {
     std::vector<Ref<Camera>> onScreen;
     for (const Ref<Camera>& camera : std::vector(_cameras)) {
         if (camera->targetTexture) {
@@ -43,7 +43,7 @@ const Frame& Graphics::Compose() {
             onScreen.insert(std::ranges::upper_bound(onScreen, camera->depth, {}, depthOf), camera);
         }
     }
-    const Frame& frame = _composer->ComposeScreen(onScreen);
+    Frame& frame = _composer->ComposeScreen(onScreen);
     _statistics = frame.Statistics();
     return frame;
 }

@@ -33,7 +33,7 @@ public:
     /// The present state of the world as a picture. Throws without a device.
     Bitmap Capture();
     /// What Draw would give the device; valid until the next drawing.
-    const Frame& Compose();
+    Frame& Compose();
     /// Of the last frame composed for the screen.
     FrameStatistics Statistics() const { return _statistics; }
 

@@ -9,9 +9,10 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    /// Draws the frame and shows it. It may return before the drawing is complete, as long as the next Show or
-    /// Capture waits for it; the frame's contents are its own to keep from the moment it is called.
-    virtual void Show(const Frame& frame) = 0;
+    /// Draws the frame and shows it. It may take the frame's contents and leave others in their place, so the frame
+    /// must be begun anew. It may return before the drawing is complete, as long as the next Show or Capture waits
+    /// for it.
+    virtual void Show(Frame& frame) = 0;
     /// Returns when what it was last shown is drawn.
     virtual void Finish() {}
     /// How many of its own pixels Show spends on one of the frame's, along each side.

@@ -18,7 +18,7 @@ public:
     Window(Kind kind, const std::string& title, Vec2 size);
     ~Window() override;
 
-    void Show(const Frame& frame) override;
+    void Show(Frame& frame) override;
     void Finish() override;
     float Magnification() const override;
     Bitmap Capture(const Frame& frame) override;

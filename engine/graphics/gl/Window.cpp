@@ -129,18 +129,10 @@ struct Window::Backend {
         if (failure) Log::Error("Drawing failed: {}", MessageOf(failure));
     }
 
-    /// Hands a frame over. With a room, the picture is shown in the middle of the window, which has that size.
-    void Hand(const Frame& frame, glm::ivec2 size, std::optional<glm::ivec2> room, bool read = false) {
-        std::unique_lock lock(mutex);
-        WaitUntilIdle(lock);
-        painter->Prepare(frame);
-        work.frame = frame;
-        work.size = size;
-        work.room = room;
-        work.read = read;
-        busy = true;
-        lock.unlock();
-        changed.notify_all();
+    /// Hands a frame over to be shown, and takes its contents in exchange for the last one's, which saves copying
+    /// them. With a room, the picture is shown in the middle of the window, which has that size.
+    void Hand(Frame& frame, glm::ivec2 size, std::optional<glm::ivec2> room) {
+        Start(frame, [&frame](Frame& kept) { std::swap(kept, frame); }, size, room, false);
     }
 
     void Finish() {
@@ -149,7 +141,7 @@ struct Window::Backend {
     }
 
     Bitmap Read(const Frame& frame) {
-        Hand(frame, frame.Size(), std::nullopt, true);
+        Start(frame, [&frame](Frame& kept) { kept = frame; }, frame.Size(), std::nullopt, true);
         std::unique_lock lock(mutex);
         WaitUntilIdle(lock);
         return std::move(work.picture);
@@ -167,6 +159,21 @@ private:
         bool read = false;
         Bitmap picture;
     };
+
+    /// Gives the painting thread a frame, once it is idle, which `keep` puts into its work.
+    template <class Keep>
+    void Start(const Frame& frame, Keep keep, glm::ivec2 size, std::optional<glm::ivec2> room, bool read) {
+        std::unique_lock lock(mutex);
+        WaitUntilIdle(lock);
+        painter->Prepare(frame);
+        keep(work.frame);
+        work.size = size;
+        work.room = room;
+        work.read = read;
+        busy = true;
+        lock.unlock();
+        changed.notify_all();
+    }
 
     void Stop() {
         {
@@ -253,7 +260,7 @@ Window::Window(Kind kind, const std::string& title, Vec2 size)
 
 Window::~Window() = default;
 
-void Window::Show(const Frame& frame) {
+void Window::Show(Frame& frame) {
     if (_kind == Kind::Offscreen) return _backend->Hand(frame, frame.Size(), std::nullopt);
     glm::ivec2 room;
     SDL_GL_GetDrawableSize(_backend->window.get(), &room.x, &room.y);
