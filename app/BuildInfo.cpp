@@ -1,11 +1,11 @@
 #include "app/BuildInfo.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "platform/device/IDevice.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/core/ClassWide.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 
 int LayerNames::LayerOf(const std::string& name) const {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/crypto/Crypto.h"
 
 namespace {

@@ -7,5 +7,5 @@
 #include "engine/math/Color.h"
 #include "engine/reactive/Event.h"
 #include "engine/reactive/Property.h"
-#include "engine/reactive/Timers.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Timers.h"

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
+#include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
 #include "engine/graphics/Window.h"
 #include "engine/host/Host.h"
 #include "engine/input/Screen.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Assets.h"
+#include "engine/storage/Assets.h"
 
 Table::Table(std::shared_ptr<const Json> value, std::string place)
     : _value(std::move(value)), _place(std::move(place)) {}

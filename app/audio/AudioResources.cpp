@@ -4,9 +4,9 @@
 #include "app/audio/SoundRegistry.h"
 #include "app/audio/SoundsEnum.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 

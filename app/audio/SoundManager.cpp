@@ -6,10 +6,10 @@
 #include "app/wiring/PauseManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Resources.h"
-#include "engine/reactive/Timers.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/time/Timers.h"
 
 namespace Audio {
 namespace {

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/ClassWide.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 
 /// "(singleton) " and the type's full name.

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 namespace {
 

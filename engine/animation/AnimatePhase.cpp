@@ -1,7 +1,7 @@
 #include "engine/animation/AnimatePhase.h"
 
+#include "engine/World.h"
 #include "engine/core/Guarded.h"
-#include "engine/core/World.h"
 #include "engine/reactive/Subject.h"
 
 namespace {

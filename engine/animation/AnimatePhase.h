@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 /// Calls `step` in every animate phase until the subscription ends. An error is logged under the owner's name.
 Subscription EveryAnimatePhase(const Tracked& owner, std::function<void()> step);

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
 
 void AudioListener::OnEnable() { World::Use<AudioSystem>()._listeners.emplace_back(this); }
 

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
 
 namespace {
 AudioSystem& Sound() { return World::Use<AudioSystem>(); }

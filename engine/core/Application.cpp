@@ -1,7 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "Version.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 Application& Application::Current() { return World::Use<Application>(); }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 template <class T>
 class ClassWide {

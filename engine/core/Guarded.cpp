@@ -1,8 +1,7 @@
 #include "engine/core/Guarded.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/time/Scheduler.h"
 
 namespace {
 int callbackDepth = 0;
@@ -22,8 +21,7 @@ namespace detail {
 CallbackScope::CallbackScope() { ++callbackDepth; }
 
 CallbackScope::~CallbackScope() {
-    Scheduler* scheduler = World::Find<Scheduler>();
-    if (callbackDepth == 1 && scheduler) scheduler->ResumeWoken();
+    if (callbackDepth == 1) World::ResumeWoken();
     --callbackDepth;
 }
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace Random {
 namespace {

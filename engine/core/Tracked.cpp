@@ -3,8 +3,8 @@
 #include <boost/core/demangle.hpp>
 #include <stdexcept>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
-#include "engine/reactive/Lifetime.h"
 
 void detail::Release(Anchor* anchor) noexcept {
     if (anchor && --anchor->holders == 0) delete anchor;

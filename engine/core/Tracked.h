@@ -39,6 +39,8 @@ public:
     void Own(Subscription subscription) const;
     /// Names this in an error line.
     virtual std::string Describe() const;
+    /// What keeps this in memory when a shared_ptr holds it, as with a component. Empty for the others.
+    virtual std::shared_ptr<const void> KeptMemory() const { return nullptr; }
 
     detail::Anchor* RefAnchor() const { return _anchor; }
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/View.h"

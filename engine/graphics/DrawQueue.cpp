@@ -2,9 +2,9 @@
 
 #include <tuple>
 
+#include "engine/World.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Workers.h"
-#include "engine/core/World.h"
 
 void DrawQueue::Begin(const Camera* camera, const View& view, const Shading& shading) {
     _camera = camera;

@@ -1,7 +1,7 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/World.h"
 #include "engine/core/Workers.h"
-#include "engine/core/World.h"
 #include "engine/graphics/MeshPainter.h"
 #include "engine/graphics/Model.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/Graphics.h"

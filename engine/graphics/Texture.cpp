@@ -4,10 +4,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/core/Assets.h"
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/math/Math.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/input/Gestures.h"
 
+#include "engine/World.h"
 #include "engine/core/Guarded.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 

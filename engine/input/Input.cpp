@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/input/Screen.h"
 
 namespace {

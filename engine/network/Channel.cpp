@@ -1,7 +1,7 @@
 #include "engine/network/Channel.h"
 
 #include "engine/network/ChannelSocket.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 Channel::Channel(ChannelSocket& socket, std::string topic) : _socket(socket), _topic(std::move(topic)) {}
 

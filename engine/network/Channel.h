@@ -5,7 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 class ChannelSocket;
 

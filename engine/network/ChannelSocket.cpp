@@ -3,7 +3,7 @@
 #include "engine/network/CallHandler.h"
 #include "engine/network/Channel.h"
 #include "engine/network/Url.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 namespace {
 

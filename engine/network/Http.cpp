@@ -1,7 +1,7 @@
 #include "engine/network/Http.h"
 
+#include "engine/World.h"
 #include "engine/core/ScopeExit.h"
-#include "engine/core/World.h"
 #include "engine/network/curl/CurlWorker.h"
 
 using detail::CurlWorker;

@@ -1,9 +1,9 @@
 #include "engine/network/WebSocket.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/network/CallHandler.h"
 #include "engine/network/beast/WebSocketWorker.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 namespace {
 

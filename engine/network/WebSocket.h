@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/core/Tracked.h"
-#include "engine/reactive/Subscription.h"
 
 namespace detail {
 class WebSocketLink;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/physics/ColliderSet.h"
 #include "engine/physics/TouchTable.h"
 

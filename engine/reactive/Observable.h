@@ -7,7 +7,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "engine/reactive/Lifetime.h"
+#include "engine/core/Lifetime.h"
 #include "engine/reactive/Source.h"
 
 /// The value of a stream that only says "now".

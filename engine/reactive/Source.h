@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace detail {
 using OnValue = std::function<void(const void*)>;

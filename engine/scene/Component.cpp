@@ -1,8 +1,8 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/World.h"
-#include "engine/reactive/Timers.h"
+#include "engine/World.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/Timers.h"
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && _created) Synchronise();

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
-#include "engine/reactive/Lifetime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Routine.h"
 
@@ -71,6 +71,7 @@ public:
     std::string Describe() const override;
     /// Keeps this in memory, though not in the scene, after it is destroyed.
     std::shared_ptr<Component> Memory() const { return _self.lock(); }
+    std::shared_ptr<const void> KeptMemory() const override { return Memory(); }
 
 private:
     friend class SceneObject;

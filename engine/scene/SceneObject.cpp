@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/World.h"
-#include "engine/reactive/Timers.h"
+#include "engine/World.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/Timers.h"
 
 namespace {
 detail::Stage& TheStage() { return World::Use<detail::Stage>(); }

@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clocks.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace fs = std::filesystem;
 

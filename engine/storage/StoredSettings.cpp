@@ -3,8 +3,8 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/Files.h"
 
 namespace StoredSettings {

@@ -7,7 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Guarded.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 /// The watching end. A default one is never cancelled.
 class CancellationToken {

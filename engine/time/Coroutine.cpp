@@ -1,7 +1,7 @@
 #include "engine/time/Coroutine.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Guarded.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace detail {
 class Strand;

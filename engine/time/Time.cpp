@@ -1,6 +1,6 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/math/Math.h"
 #include "engine/time/Clocks.h"
 

@@ -1,9 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/World.h"
 #include "engine/animation/Keyframe.h"
 #include "engine/animation/Tint.h"
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/LayoutTransform.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/Graphics.h"

@@ -2,8 +2,8 @@
 
 #include <ranges>
 
+#include "engine/World.h"
 #include "engine/core/Guarded.h"
-#include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/BackKey.h"

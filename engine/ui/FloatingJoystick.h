@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/reactive/Lifetime.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/UIComponent.h"
 
 struct Gesture;

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Texture.h"
 #include "engine/text/Typeface.h"
 

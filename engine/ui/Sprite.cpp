@@ -8,9 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/Assets.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Texture.h"
+#include "engine/storage/Assets.h"
 #include "engine/ui/Clipping.h"
 
 namespace {

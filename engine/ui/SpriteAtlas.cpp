@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Assets.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/World.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/ScopeExit.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EnabledComponents.h"
 #include "engine/ui/LayoutGroup.h"

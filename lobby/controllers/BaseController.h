@@ -1,8 +1,8 @@
 /// What every lobby controller has: the server's operations, its configuration, and a way to end.
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
-#include "engine/reactive/Lifetime.h"
 #include "engine/time/Cancellation.h"
 #include "server/model/Names.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/controllers/ChallengeController.h"
 
 #include "app/text/TextProvider.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/ServerTimeController.h"
 #include "lobby/controllers/UserController.h"
 #include "minigames/framework/MinigameLaunchArgs.h"

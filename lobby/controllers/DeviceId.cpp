@@ -1,8 +1,8 @@
 #include "lobby/controllers/DeviceId.h"
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/core/World.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/storage/Files.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Uuid.h"
 #include "engine/network/Http.h"
 #include "engine/network/Url.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/GameFlowController.h"
 #include "lobby/controllers/ServerContext.h"
 #include "lobby/controllers/UserController.h"

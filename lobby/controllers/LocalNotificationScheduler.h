@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Tracked.h"
 #include "engine/math/Color.h"
-#include "engine/reactive/Lifetime.h"
 #include "engine/time/DateTime.h"
 
 class ILocalNotification {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/ChallengesController.h"
 #include "lobby/controllers/ServerTimeController.h"
 

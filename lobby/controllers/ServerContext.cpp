@@ -1,7 +1,7 @@
 #include "lobby/controllers/ServerContext.h"
 
 #include "app/analytics/AnalyticsAggregator.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/AdsManager.h"
 #include "lobby/controllers/ChallengesController.h"
 #include "lobby/controllers/DeviceId.h"

@@ -1,9 +1,9 @@
 #include "lobby/controllers/SpecialOffersController.h"
 
 #include "engine/core/Strings.h"
-#include "engine/reactive/Timers.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/time/Calendar.h"
+#include "engine/time/Timers.h"
 #include "expression/Expression.h"
 #include "lobby/controllers/GameFlowController.h"
 #include "lobby/controllers/RemoteConfigController.h"

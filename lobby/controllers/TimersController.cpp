@@ -2,7 +2,7 @@
 
 #include "app/analytics/AnalyticsAggregator.h"
 #include "engine/reactive/PresentAndFuture.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/ServerTimeController.h"
 #include "server/connection/ServerProtocol.h"
 #include "server/model/RootSubscriptionTypeQueryBuilder.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/wiring/Dependency.h"
+#include "engine/core/Subscription.h"
 #include "engine/reactive/Property.h"
-#include "engine/reactive/Subscription.h"
 #include "minigames/framework/MinigameScoreData.h"
 
 class Animator;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace DropDown {

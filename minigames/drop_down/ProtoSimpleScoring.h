@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/wiring/Dependency.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "minigames/framework/MinigameScoreData.h"
 
 class Text;

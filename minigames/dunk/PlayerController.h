@@ -8,9 +8,9 @@
 #include "app/audio/SoundRegistryBind.h"
 #include "app/wiring/Dependency.h"
 #include "engine/core/ClassWide.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Transient.h"
 #include "engine/math/Color.h"
-#include "engine/reactive/Lifetime.h"
 #include "engine/tween/Tween.h"
 
 class Animator;

@@ -1,6 +1,6 @@
 #include "minigames/framework/MinigameHUD.h"
 
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Button.h"
 #include "minigames/framework/MinigameInstance.h"
 #include "minigames/framework/MinigameManager.h"

@@ -1,10 +1,10 @@
 #include "minigames/framework/PlayerReinforcementMessageManager.h"
 
 #include "app/text/TextProvider.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Assets.h"
 
 bool PlayerReinforcementMessageData::DataEntry::IsScoresMatch(int curScores) const {
     return curScores >= ScoresRange.x && (ScoresRange.y <= ScoresRange.x || curScores <= ScoresRange.y);

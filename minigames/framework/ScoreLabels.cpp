@@ -1,6 +1,6 @@
 #include "minigames/framework/ScoreLabels.h"
 
-#include "engine/reactive/Lifetime.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/Text.h"
 
 void ShowScoreOn(const Property<int>& score, Ref<Text> label, const Lifetime& lifetime) {

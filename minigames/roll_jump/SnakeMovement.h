@@ -5,7 +5,7 @@
 #include "app/audio/SoundRegistryBind.h"
 #include "app/wiring/Dependency.h"
 #include "engine/core/ClassWide.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 class Animator;
 class Camera;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Assets.h"
+#include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/core/World.h"
+#include "engine/storage/Assets.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/device/IDevice.h"
 #include "platform/localization/RightToLeft.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Uuid.h"
-#include "engine/reactive/Timers.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/time/Timers.h"
 
 namespace {
 

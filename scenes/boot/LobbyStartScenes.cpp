@@ -5,7 +5,7 @@
 #include "app/text/LoadingText.h"
 #include "app/wiring/PauseManager.h"
 #include "app/wiring/SceneWiring.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "lobby/controllers/GameFlowController.h"
 #include "lobby/controllers/RateUsBehaviour.h"
 #include "scenes/boot/BootArt.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 class LocalizedLabel : public Component {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/network/CallHandler.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "server/connection/WebSocketConnection.h"
 
 namespace Lobby::Connection {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "launcher/Options.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
 #include "engine/input/Screen.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/World.h"
 #include "engine/core/Utf16.h"
-#include "engine/core/World.h"
 #include "expression/Expression.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Strings.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Text.h"
 #include "ui/tweens/MBTweenAnimation.h"
 

@@ -1,7 +1,7 @@
 #include "ui/flights/MovingPoint.h"
 
 #include "app/wiring/DependancyContainer.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 void MovingPoint::StartMoving(Vec3 targetPosition) {
     _startPosition = Object().Position();

@@ -1,6 +1,6 @@
 #include "ui/popups/FadeHole.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/input/Screen.h"

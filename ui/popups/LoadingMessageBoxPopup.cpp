@@ -1,7 +1,7 @@
 #include "ui/popups/LoadingMessageBoxPopup.h"
 
 #include "app/wiring/MessageEvents.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

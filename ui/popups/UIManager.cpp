@@ -3,10 +3,10 @@
 #include <boost/core/demangle.hpp>
 
 #include "app/wiring/DependancyContainer.h"
+#include "engine/World.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/Resources.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #include "ui/text/TextStyleManager.h"
 
-#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Assets.h"
 
 void TextStyleManager::Init() {
     for (const std::string& file : Assets::List(stylesFolderInResources, ".json")) {

@@ -1,7 +1,7 @@
 #include "ui/widgets/EffectsPool.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 void PoolableEffect::PlayEffect() {
     // Each call reaches the systems below too, so all are stopped before the first is played.

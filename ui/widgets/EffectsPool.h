@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/wiring/Dependency.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 class EffectsPool;

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/core/Resources.h"
+#include "engine/World.h"
 #include "engine/core/Strings.h"
-#include "engine/core/World.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/SpriteAtlas.h"
 
 namespace SpritesProvider {

@@ -4,8 +4,8 @@
 
 #include <thread>
 
+#include "engine/World.h"
 #include "engine/core/Application.h"
-#include "engine/core/World.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 #include "app/audio/SoundManager.h"
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/prizes/RealGoldPopup.h"
 #include "lobby/controllers/ChallengesController.h"

@@ -5,7 +5,7 @@
 #include "app/text/TextProvider.h"
 #include "app/wiring/DependancyContainer.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/counters/BalanceCounters.h"

@@ -1,7 +1,7 @@
 /// One tab of the leaderboard's row of tabs, named after its challenge.
 #pragma once
 
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 class Button;

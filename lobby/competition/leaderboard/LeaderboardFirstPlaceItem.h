@@ -2,7 +2,7 @@
 /// many days remain until it may.
 #pragma once
 
-#include "engine/reactive/Lifetime.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "server/model/LeaderboardUser.h"
 

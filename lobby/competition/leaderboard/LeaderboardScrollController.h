@@ -6,8 +6,8 @@
 #include <map>
 
 #include "app/wiring/Dependency.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transient.h"
-#include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "server/model/InboxMilestone.h"

@@ -1,7 +1,7 @@
 #include "lobby/competition/leaderboard/LeaderboardTimer.h"
 
 #include "app/text/TextProvider.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Text.h"
 #include "lobby/controllers/ChallengeController.h"
 #include "lobby/controllers/ServerTimeController.h"

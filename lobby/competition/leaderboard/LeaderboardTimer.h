@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/wiring/Dependency.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transient.h"
-#include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace Lobby::Controller {

@@ -12,7 +12,7 @@
 #include "app/wiring/MainEventHandler.h"
 #include "app/wiring/MessageEvents.h"
 #include "app/wiring/PauseManager.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "lobby/competition/counters/BalanceCounters.h"

@@ -1,7 +1,7 @@
 #include "lobby/screens/games/MainViewGamePart.h"
 
 #include "app/wiring/DependancyContainer.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/ScheduledGamesController.h"
 #include "lobby/screens/games/MainViewPipScroll.h"
 #include "lobby/screens/games/StartMinigameButton.h"

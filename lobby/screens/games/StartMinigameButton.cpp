@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/controllers/ChallengesController.h"
 #include "lobby/controllers/ResourceSpendViewController.h"

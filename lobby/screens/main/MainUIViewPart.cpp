@@ -1,7 +1,7 @@
 #include "lobby/screens/main/MainUIViewPart.h"
 
 #include "app/audio/SoundManager.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "lobby/screens/main/MainUIView.h"

@@ -2,7 +2,7 @@
 
 #include "app/analytics/AnalyticsAggregator.h"
 #include "app/wiring/DependancyContainer.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "lobby/controllers/SpecialOffersController.h"
 #include "lobby/screens/main/PartsGestureSwitcher.h"
 #include "lobby/screens/offers/SpecialOfferView.h"

@@ -1,6 +1,6 @@
 #include "lobby/screens/shop/MainViewShopPart.h"
 
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/StoreController.h"
 
 void MainViewShopPart::SetMainView(MainUIView& view) {

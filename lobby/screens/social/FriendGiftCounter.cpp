@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/text/TextProvider.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Text.h"
 #include "lobby/controllers/RewardController.h"
 #include "lobby/controllers/ServerTimeController.h"

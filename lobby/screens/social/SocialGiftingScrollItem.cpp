@@ -5,7 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Texture.h"
 #include "engine/network/Http.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "lobby/screens/tips/FtueEvent.h"
 
 #include "app/wiring/MainEventHandler.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "lobby/screens/games/StartMinigameButton.h"
 #include "lobby/screens/tips/FtueManager.h"
 

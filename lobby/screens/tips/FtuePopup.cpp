@@ -4,7 +4,7 @@
 #include "app/wiring/DependancyContainer.h"
 #include "app/wiring/MainEventHandler.h"
 #include "engine/core/Log.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/counters/BalanceCounters.h"

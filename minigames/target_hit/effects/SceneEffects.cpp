@@ -1,6 +1,6 @@
 #include "minigames/target_hit/effects/SceneEffects.h"
 
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"

@@ -2,7 +2,7 @@
 
 #include "app/audio/SoundsEnum.h"
 #include "app/wiring/DependancyContainer.h"
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 #include "minigames/trommel/GameManager.h"
 #include "minigames/trommel/chunks/ChunkGenerator.h"
 #include "minigames/trommel/chunks/StoneChunk.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/SceneNames.h"
-#include "engine/core/Assets.h"
 #include "engine/graphics/Texture.h"
+#include "engine/storage/Assets.h"
 
 namespace LobbyScene {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "lobby/controllers/SpecialOffersController.h"
 #include "lobby/screens/offers/SpecialOfferView.h"
 #include "lobby/screens/offers/SpecialOfferViewController.h"

@@ -2,7 +2,7 @@
 
 #include "app/audio/AudioResources.h"
 #include "app/audio/SoundRegistry.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
 #include "app/text/TimeHelpers.h"
-#include "engine/core/Assets.h"
+#include "engine/storage/Assets.h"
 #include "engine/time/Calendar.h"
 #include "platform/localization/Csv.h"
 #include "platform/localization/Localization.h"

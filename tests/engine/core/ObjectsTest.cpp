@@ -1,5 +1,5 @@
 // The tree of scene objects: order, searches, callbacks and destruction.
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "tests/support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include "scenes/kit/Kit.h"
 
-#include "engine/core/Assets.h"
+#include "engine/storage/Assets.h"
 #include "engine/ui/UIQueries.h"
 #include "platform/localization/Localization.h"
 #include "tests/support/EngineTest.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/Settings.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/network/Http.h"
 #include "server/connection/NetworkConnection.h"
 #include "server/connection/ServerProtocol.h"

@@ -1,8 +1,8 @@
 // Feeds any bytes to an open subscription socket, one message a line.
 
+#include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/core/World.h"
 #include "server/connection/WebSocketConnection.h"
 #include "server/model/RootSubscriptionTypeQueryBuilder.h"
 #include "server/model/SocketEventReactive.h"

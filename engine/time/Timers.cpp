@@ -1,4 +1,4 @@
-#include "engine/reactive/Timers.h"
+#include "engine/time/Timers.h"
 
 #include "engine/time/Routine.h"
 

@@ -55,6 +55,10 @@ public:
     /// Runs one frame, `realSeconds` after the last. Drawing is separate.
     void Frame(double realSeconds);
 
+    /// Resumes the coroutines whose waits ended during a callback, if there is a world. The outermost callback calls it
+    /// as it returns.
+    static void ResumeWoken();
+
     /// Asks the host to end the program after this frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }

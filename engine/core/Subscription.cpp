@@ -1,9 +1,9 @@
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 #include <stdexcept>
 
 #include "engine/core/Guarded.h"
-#include "engine/reactive/Lifetime.h"
+#include "engine/core/Lifetime.h"
 
 namespace {
 class ActionDisposal : public detail::Disposal {

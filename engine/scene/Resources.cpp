@@ -1,9 +1,9 @@
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 
 #include <map>
 
+#include "engine/World.h"
 #include "engine/core/ScopeExit.h"
-#include "engine/core/World.h"
 #include "engine/scene/Stage.h"
 
 namespace detail {

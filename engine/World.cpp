@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 #include <stdexcept>
 
@@ -70,6 +70,10 @@ void World::Frame(double realSeconds) {
     RunSystems(&System::OnLateFrame);
     scheduler.Run(WaitPhase::EndOfFrame);
     stage.DestroyDoomed();
+}
+
+void World::ResumeWoken() {
+    if (Scheduler* scheduler = Find<Scheduler>()) scheduler->ResumeWoken();
 }
 
 void World::SetFocus(bool focused) {

@@ -4,7 +4,7 @@
 /// logged and does not spare the rest. A copied component starts with a group of its own.
 #pragma once
 
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Subscription.h"
 
 class IDisposable {
 public:

@@ -1,8 +1,8 @@
-#include "engine/reactive/Lifetime.h"
+#include "engine/core/Lifetime.h"
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/core/Ref.h"
 
 struct Lifetime::Group {
     ~Group() { Clear(); }
@@ -36,8 +36,9 @@ void Lifetime::Add(std::shared_ptr<IDisposable> service) const {
 }
 
 void Lifetime::Add(IDisposable& disposable) const {
-    if (auto* component = dynamic_cast<Component*>(&disposable)) {
-        return Add(std::shared_ptr<IDisposable>(component->Memory(), &disposable));
+    const auto* tracked = dynamic_cast<const Tracked*>(&disposable);
+    if (const std::shared_ptr<const void> memory = tracked ? tracked->KeptMemory() : nullptr) {
+        return Add(std::shared_ptr<IDisposable>(memory, &disposable));
     }
     Add([target = Ref(disposable)] {
         if (target) target->Dispose();

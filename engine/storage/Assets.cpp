@@ -1,4 +1,4 @@
-#include "engine/core/Assets.h"
+#include "engine/storage/Assets.h"
 
 #include <algorithm>
 #include <stdexcept>
