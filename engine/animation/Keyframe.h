@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/tween/Ease.h"
+#include "engine/math/Ease.h"
 
 /// What time does past the end.
 enum class WrapMode { Clamp, Loop, PingPong };

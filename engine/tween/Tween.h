@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Ease.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Ease.h"
 
 namespace detail {
 struct TweenState;

@@ -1,9 +1,9 @@
 /// Swings a balloon from side to side at an even speed, and says shortly before each turn which way it will go.
 #pragma once
 
+#include "engine/math/Ease.h"
 #include "engine/reactive/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Ease.h"
 
 namespace RollJumpGame {
 
