@@ -2,8 +2,8 @@
 
 #include "engine/ui/WorldText.h"
 #include "scenes/kit/Kit.h"
-#include "ui/tweens/SmallAnimators.h"
 #include "ui/widgets/FloatingText.h"
+#include "ui/widgets/SmallAnimators.h"
 
 using namespace kit;
 

@@ -5,7 +5,7 @@
 #include "scenes/kit/Kit.h"
 #include "ui/flights/MovingPointPiece.h"
 #include "ui/tweens/ShowHide.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 using namespace kit;
 

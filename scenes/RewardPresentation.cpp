@@ -3,7 +3,7 @@
 #include "lobby/screens/shop/StoreProceedingsView.h"
 #include "scenes/PrizeStage.h"
 #include "scenes/kit/Kit.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 using namespace kit;
 

@@ -1,6 +1,6 @@
 #include "minigames/runner/FloorConveyor.h"
 
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace Zavrik {
 

@@ -13,7 +13,7 @@
 #include "ui/flights/boosters/BoostersCollectBar.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/tweens/ShowHide.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {

@@ -24,8 +24,8 @@
 #include "scenes/overlay/Overlay.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/tweens/LookTweens.h"
-#include "ui/tweens/SmallAnimators.h"
 #include "ui/widgets/CanvasRoot.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {

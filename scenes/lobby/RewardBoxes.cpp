@@ -6,7 +6,7 @@
 #include "scenes/lobby/Frame.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "ui/popups/MessageBoxManager.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {

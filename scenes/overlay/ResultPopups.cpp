@@ -5,7 +5,7 @@
 #include "lobby/controllers/UserController.h"
 #include "scenes/kit/Kit.h"
 #include "ui/tweens/ShowHide.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 using namespace kit;
 

@@ -3,7 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 void FloatingText::SetText(std::string text) {
     _timeTemp = 0;

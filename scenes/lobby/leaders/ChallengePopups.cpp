@@ -4,7 +4,7 @@
 #include "lobby/competition/challenges/ChallengeWinnerRewardPopup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/lobby/Pages.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {

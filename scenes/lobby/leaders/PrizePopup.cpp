@@ -6,7 +6,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/lobby/Pages.h"
 #include "ui/tweens/ShowHide.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {

@@ -9,7 +9,7 @@
 #include "scenes/lobby/Pages.h"
 #include "ui/flights/MovingPointPiece.h"
 #include "ui/tweens/ShowHide.h"
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace LobbyScene {
 namespace {

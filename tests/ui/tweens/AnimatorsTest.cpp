@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 #include "ui/tweens/ImageSequence.h"
-#include "ui/tweens/SmallAnimators.h"
 #include "ui/tweens/TextCurveAnimator.h"
+#include "ui/widgets/SmallAnimators.h"
 
 using namespace Vex::ImageSequencer;
 

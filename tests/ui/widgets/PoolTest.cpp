@@ -3,10 +3,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/WorldText.h"
 #include "tests/support/EngineTest.h"
-#include "ui/tweens/SmallAnimators.h"
 #include "ui/widgets/EffectsPool.h"
 #include "ui/widgets/FloatingText.h"
 #include "ui/widgets/SimpleTemplatePool.h"
+#include "ui/widgets/SmallAnimators.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/tweens/SmallAnimators.h"
+#include "ui/widgets/SmallAnimators.h"
 
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
