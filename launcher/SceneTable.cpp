@@ -65,7 +65,7 @@ void StartGame(const Settings& settings) {
     BuildVersionInfo::LoadFile();
     RegisterAudioResources();
     SpritesProvider::RegisterBuiltInAtlases();
-    DebugMenu::AcceptFrameCounters();
+    DebugMenu::Attach();
     for (const auto& scenes : {PassingScenes(), HomeScenes()}) {
         for (const SceneEntry& scene : scenes) {
             Scenes::Register(scene.name, scene.build);

@@ -4,6 +4,7 @@
 #include "app/loading/IGameFlow.h"
 #include "app/loading/LoadingViewData.h"
 #include "app/wiring/Service.h"
+#include "engine/core/ClassWide.h"
 #include "engine/reactive/Property.h"
 #include "lobby/controllers/Names.h"
 #include "server/connection/HttpTransport.h"
@@ -30,6 +31,13 @@ public:
     enum class ConnectionState { Done, ResolvingUrl, ResolvingLocalization, Connecting, Error };
 
     static constexpr auto ServerMessageHashKey = "Server_message_hash";
+
+    /// Set by the developer menu, to which the flow hands each server that it resolves, and itself once connected.
+    struct DeveloperMenuHooks {
+        std::function<void(std::shared_ptr<const Connection::ServerInfo>)> serverResolved;
+        std::function<void(Ref<GameFlowController>)> connected;
+    };
+    static inline ClassWide<DeveloperMenuHooks> developerMenu;
 
     /// The entry of the lobby start: makes the world's one flow.
     static void Initialize();

@@ -26,7 +26,6 @@
 #include "lobby/controllers/ScheduledGamesController.h"
 #include "lobby/controllers/ServerContext.h"
 #include "lobby/controllers/TermsAndConditionsPopUp.h"
-#include "lobby/devtools/DebugMenu.h"
 #include "platform/device/IBrowser.h"
 #include "platform/device/IDevice.h"
 #include "platform/remote/IRemoteParameters.h"
@@ -141,7 +140,7 @@ Task<bool> GameFlowController::EstablishConnection() {
     _state.Set(ConnectionState::Done);
     co_await ProcessTermsAndConditionsPopUp();
     _analyticsAggregator->GetEvent("app_start").AddParam(AnalyticsConsts::OS, IDevice::Current().PlatformName()).Send();
-    DebugMenu::InitDebugMenu(this);
+    if (developerMenu->connected) developerMenu->connected(this);
     _isInstantShowLoadingView = true;
     co_return co_await BuildControllers();
 }
@@ -150,7 +149,7 @@ Task<std::shared_ptr<Connection::ServerInfo>> GameFlowController::ResolveServerI
     for (int fallbacks = 0; fallbacks <= FallbackTries; ++fallbacks) {
         _state.Set(ConnectionState::ResolvingUrl);
         if (const auto serverInfo = co_await Connection::ServerResolver::ResolveServerInfo(fallbacks > 0)) {
-            DebugMenu::SetServerInfo(serverInfo);
+            if (developerMenu->serverResolved) developerMenu->serverResolved(serverInfo);
             StartAdverts(*serverInfo);
             co_return serverInfo;
         }

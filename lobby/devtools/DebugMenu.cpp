@@ -48,8 +48,10 @@ Ref<DependancyContainer> FirstContainer(bool (*test)(const DependancyContainer&)
 
 }  // namespace
 
-void DebugMenu::AcceptFrameCounters() {
+void DebugMenu::Attach() {
     FPSCounter::addToDeveloperMenu = [](FPSCounter& counter) { instance()->SetFPSCounter(counter); };
+    Lobby::Controller::GameFlowController::developerMenu = {.serverResolved = SetServerInfo,
+                                                            .connected = InitDebugMenu};
 }
 
 void DebugMenu::InitDebugMenu(Ref<Lobby::Controller::GameFlowController> gameFlowController) {

@@ -16,8 +16,8 @@ struct ServerInfo;
 /// The game never shows it. A build that wants it runs the builders and calls SetIsBuildMenuAvailable(true).
 class DebugMenu : public Singleton<DebugMenu>, public IDebugMenu {
 public:
-    /// From now on each new frame counter hands itself to the menu.
-    static void AcceptFrameCounters();
+    /// From now on each new frame counter and the game flow hand themselves to the menu.
+    static void Attach();
     /// Runs Init again, which hides the menu and lays a new root page over the old pages.
     static void InitDebugMenu(Ref<Lobby::Controller::GameFlowController> gameFlowController);
     static void SetServerInfo(std::shared_ptr<const Lobby::Connection::ServerInfo> serverInfo);
