@@ -1,5 +1,5 @@
 """Holds the sources to the layer table of CMakeLists.txt, keeps third-party headers inside the engine, and finds
-headers that include each other, however far round."""
+headers that include each other, however far round, and folders beside one another that do."""
 
 import re
 import sys
@@ -10,6 +10,10 @@ INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.MULTILINE)
 LIBRARY = re.compile(r"SDL|epoxy/|bt[A-Z]|Bullet|LinearMath/|ft2build|freetype/|unicode/|AL/|curl/|openssl/|pcre2"
                      r"|spdlog/|imgui|stb|boost/(beast|asio)")
 LAYERS_WITH_LIBRARIES = {"engine", "platform"}
+# The folders of one game are pieces that act on each other both ways, inside one library: the jets wear down the
+# stones that a wave launches, and a course's objects ask the course where they stand. Their rings stay.
+KEPT_FOLDER_RINGS = [{"minigames/trommel/chunks", "minigames/trommel/nozzle", "minigames/trommel/stones"},
+                     {"minigames/tray/course", "minigames/tray/objects"}]
 
 
 def read_layers(table):
@@ -57,12 +61,45 @@ def cycles_in(sources):
             yield "headers include each other: " + " -> ".join(ring)
 
 
+def folder_cycles_in(sources):
+    """Each ring of folders, none inside another, whose files include headers of the next, with an include behind
+    each step. A folder and its subfolders are an interface above and its parts below, and may include each other."""
+    behind = {}
+    for path in sorted(sources):
+        folder = str(Path(path).parent)
+        for _, header in INCLUDE.findall((ROOT / path).read_text()):
+            other = str(Path(header).parent)
+            if header in sources and not (folder + "/").startswith(other + "/") and not other.startswith(folder + "/"):
+                behind.setdefault((folder, other), f"{path} includes {header}")
+    edges = {}
+    for folder, other in behind:
+        edges.setdefault(folder, set()).add(other)
+
+    def reach_from(folder):
+        seen, todo = set(), [folder]
+        while todo:
+            for other in edges.get(todo.pop(), ()):
+                if other not in seen:
+                    seen.add(other)
+                    todo.append(other)
+        return seen
+
+    reach = {folder: reach_from(folder) for folder in edges}
+    rings = {frozenset(other for other in reach[folder] if folder in reach.get(other, ())) for folder in edges
+             if folder in reach[folder]}
+    for ring in sorted(map(sorted, rings)):
+        if not any(kept.issuperset(ring) for kept in KEPT_FOLDER_RINGS):
+            steps = [because for (folder, other), because in sorted(behind.items()) if {folder, other} <= set(ring)]
+            yield "folders include each other: " + ", ".join(ring) + "\n    " + "\n    ".join(steps)
+
+
 def main():
     reach = read_layers(Path(sys.argv[1]))
     sources = {str(path.relative_to(ROOT)) for layer in reach for path in (ROOT / layer).rglob("*")
                if path.suffix in (".h", ".cpp")}
     faults = [fault for path in sorted(sources) for fault in faults_in(path, reach)]
     faults += cycles_in(sources)
+    faults += folder_cycles_in(sources)
     sys.exit("\n".join(faults) or None)
 
 
