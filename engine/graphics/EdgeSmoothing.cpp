@@ -31,9 +31,11 @@ int Channel(std::uint64_t spread, int nth) { return static_cast<int>(spread >> (
 constexpr int Reach = 5;
 
 /// The picture at a point given in 256ths of a pixel from the centre of the first one, filtered as a texture would
-/// be, and spread. Within `Reach` of the picture's edges it must be `Clamped`, to keep within the picture.
+/// be, and spread. Within `Reach` of the picture's edges it must be `Clamped`, to keep within the picture. `share`
+/// falls to the least alpha of the pixels that the sample takes in, so that nothing crisp is mixed into the result.
+/// Always inlined: it runs four times for each pixel on an edge, and a call costs more than its work.
 template <bool Clamped>
-std::uint64_t Sample(const Bitmap& picture, glm::ivec2 at) {
+[[gnu::always_inline]] inline std::uint64_t Sample(const Bitmap& picture, glm::ivec2 at, int& share) {
     const glm::ivec2 low = at >> 8;  // Rounding down, also below zero.
     const std::uint64_t right = at.x & 255, up = at.y & 255;
     int x0 = low.x, x1 = low.x + 1, y0 = low.y, y1 = low.y + 1;
@@ -43,6 +45,7 @@ std::uint64_t Sample(const Bitmap& picture, glm::ivec2 at) {
     }
     const Color32* lower = &picture.pixels[static_cast<std::size_t>(y0) * picture.width];
     const Color32* upper = &picture.pixels[static_cast<std::size_t>(y1) * picture.width];
+    share = std::min({share, int{lower[x0].a}, int{lower[x1].a}, int{upper[x0].a}, int{upper[x1].a}});
     const std::uint64_t below = (Spread(lower[x0]) * (256 - right) + Spread(lower[x1]) * right) >> 8 & Channels;
     const std::uint64_t above = (Spread(upper[x0]) * (256 - right) + Spread(upper[x1]) * right) >> 8 & Channels;
     return (below * (256 - up) + above * up) >> 8 & Channels;
@@ -67,21 +70,27 @@ Color32 Smoothed(const Bitmap& scene, int x, int y, const Neighbourhood& around)
     along = glm::clamp(along * (1 / (std::min(std::abs(along.x), std::abs(along.y)) + bias)), -8.0f, 8.0f);
 
     // Two samples near the pixel, and with two further out the longer average, of all four. Where that reaches past
-    // the neighbourhood's range it has crossed another edge, and the nearer average is taken.
+    // the neighbourhood's range it has crossed another edge, and where it takes in more of something crisp, such as
+    // the interface over the world, it would bleed that in: there the nearer average is taken.
     const auto steps = [&](float scale) {
         return glm::ivec2(std::lrint(along.x * scale), std::lrint(along.y * scale));
     };
     const glm::ivec2 at(x * 256, y * 256), nearStep = steps(256 / 6.0f), farStep = steps(128);
-    const std::uint64_t near = Sample<Clamped>(scene, at - nearStep) + Sample<Clamped>(scene, at + nearStep);
-    const std::uint64_t all = near + Sample<Clamped>(scene, at - farStep) + Sample<Clamped>(scene, at + farStep);
+    int nearShare = around.share;
+    const std::uint64_t near =
+        Sample<Clamped>(scene, at - nearStep, nearShare) + Sample<Clamped>(scene, at + nearStep, nearShare);
+    int farShare = nearShare;
+    const std::uint64_t all =
+        near + Sample<Clamped>(scene, at - farStep, farShare) + Sample<Clamped>(scene, at + farStep, farShare);
     const int far = around.key == Brightness ? BrightnessOf(Channel(all, 0), Channel(all, 1), Channel(all, 2)) / 4
                                              : WarmthOf(Channel(all, 0) / 4, Channel(all, 2) / 4);
-    const std::uint64_t fourTimes = far < around.least || far > around.most ? near * 2 : all;
+    const bool nearer = far < around.least || far > around.most || farShare < nearShare;
+    const std::uint64_t fourTimes = nearer ? near * 2 : all;
+    const int share = nearer ? nearShare : farShare;
 
     const Color32 centre = scene.pixels[static_cast<std::size_t>(y) * scene.width + x];
     const auto mix = [&](std::uint8_t from, int nth) {
-        return static_cast<std::uint8_t>(
-            (from * 4 * (255 - around.share) + Channel(fourTimes, nth) * around.share + 510) / 1020);
+        return static_cast<std::uint8_t>((from * 4 * (255 - share) + Channel(fourTimes, nth) * share + 510) / 1020);
     };
     return {mix(centre.r, 0), mix(centre.g, 1), mix(centre.b, 2), 255};
 }

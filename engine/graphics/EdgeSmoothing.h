@@ -9,6 +9,7 @@
 /// Smooths the rows from `first` up to `end` of `scene` into the same rows of `smoothed`, which has its size.
 /// Across an edge, found where the diagonal neighbours differ in brightness or warmth, a pixel takes the average of
 /// the picture along the edge, or a shorter one where the longer reaches past the neighbourhood's range. A pixel's
-/// alpha says how much of it may be smoothed, and nothing next to a pixel of alpha 0 is: writing and pictures keep
-/// their own edges. The results are opaque. Rows may run either way up, and bands of rows may be smoothed at once.
+/// alpha says how much of it may be smoothed, and nothing next to a pixel of alpha 0 is, nor takes in its colour:
+/// writing and pictures keep their own edges. The results are opaque. Rows may run either way up, and bands of rows may
+/// be smoothed at once.
 void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end);

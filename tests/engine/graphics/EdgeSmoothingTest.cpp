@@ -58,6 +58,26 @@ TEST(EdgeSmoothing, AStairStepIsBlendedWhereItMayBeAndNothingElseChanges) {
     }
 }
 
+TEST(EdgeSmoothing, NothingCrispBleedsIntoTheEdgesAroundIt) {
+    // Red writing crosses the slope, as the interface does over the world: the samples along the edge reach it from
+    // a few rows away, and must not take it in.
+    Bitmap scene = Slope(Black, White);
+    for (int y = 14; y < 17; ++y) {
+        for (int x = 0; x < scene.width; ++x) scene.At(x, y) = {255, 0, 0, 0};
+    }
+    const Bitmap smoothed = Smoothed(scene);
+    int blended = 0;
+    for (int y = 0; y < smoothed.height; ++y) {
+        for (int x = 0; x < smoothed.width && (y < 14 || y >= 17); ++x) {
+            const Color32 pixel = smoothed.At(x, y);
+            ASSERT_TRUE(pixel.r == pixel.g && pixel.g == pixel.b)
+                << x << ", " << y << " is " << int{pixel.r} << " " << int{pixel.g} << " " << int{pixel.b};
+            blended += pixel != Black && pixel != White;
+        }
+    }
+    EXPECT_GT(blended, smoothed.height / 2);  // The rest of the slope is still smoothed.
+}
+
 TEST(EdgeSmoothing, BandsMakeTheSamePictureAsTheWholeAtAnySize) {
     for (const auto& [width, height] : {std::pair{37, 23}, {1, 5}, {4, 1}, {9, 9}}) {
         Bitmap scene(width, height);
