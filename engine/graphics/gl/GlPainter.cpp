@@ -61,13 +61,14 @@ void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _textures.Upload();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
-    // A frame of only crisp things, such as a page of the lobby, needs no smoothing. Any other is painted whole into
-    // the scene and smoothed into the picture, where the overlay, crisp as it is, keeps its edges.
+    // A frame of only crisp things, such as a page of the lobby, needs no smoothing. In any other the world is painted
+    // into the scene and smoothed into the picture, and the overlay is painted over that: under a see-through panel
+    // the world's edges would be too faint to be found, and would be smoothed only as far as the panel lets them.
     const bool edges = HasEdges(frame);
     edges ? target.DrawToScene() : target.DrawToPicture();
     for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
-    PaintPass(frame.Overlay());
     if (edges) Smooth(target);
+    PaintPass(frame.Overlay());
 }
 
 bool GlPainter::HasEdges(const Frame& frame) {

@@ -262,6 +262,20 @@ TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsAreNot) {
         }
         EXPECT_EQ(blended > 0, !crisp) << blended << " pixels blend red into blue";
     }
+
+    // A see-through panel over the world, as a paused game shows, only darkens it: the edges under it are found and
+    // smoothed as before.
+    wedge.crisp = false;
+    const Bitmap clear = World::Use<Graphics>().Capture();
+    Curtain& panel = CreateObject("Panel").AddComponent<Curtain>();
+    panel.style = {.crisp = true};
+    panel.color = Color::Black.WithAlpha(0.7f);
+    const Bitmap dimmed = World::Use<Graphics>().Capture();
+    for (std::size_t at = 0; at < clear.pixels.size(); ++at) {
+        const Color32 was = clear.pixels[at], is = dimmed.pixels[at];
+        for (const auto& [before, after] : {std::pair{was.r, is.r}, {was.g, is.g}, {was.b, is.b}})
+            ASSERT_NEAR(after, before * 0.3f, 1.5f) << "at " << at % clear.width << ", " << at / clear.width;
+    }
 }
 
 TEST_F(DrawingTest, TheOverlayIsCutByClipHoleAndDistanceField) {
