@@ -54,7 +54,8 @@ template <bool Clamped>
 /// A pixel's diagonal neighbours, the rows above and below it being the next and the last.
 struct Neighbourhood {
     Key key;                                                ///< By which the edge was found.
-    int upLeft, upRight, downLeft, downRight, least, most;  ///< Of that key.
+    int upLeft, upRight, downLeft, downRight, least, most;  ///< Of that key, the pixel's own included in the range.
+    std::int16_t others[5];                                 ///< The other key of the pixel and these neighbours.
     int share;                                              ///< How much of the pixel may be smoothed, in 255ths.
 };
 
@@ -70,8 +71,9 @@ Color32 Smoothed(const Bitmap& scene, int x, int y, const Neighbourhood& around)
     along = glm::clamp(along * (1 / (std::min(std::abs(along.x), std::abs(along.y)) + bias)), -8.0f, 8.0f);
 
     // Two samples near the pixel, and with two further out the longer average, of all four. Where that reaches past
-    // the neighbourhood's range it has crossed another edge, and where it takes in more of something crisp, such as
-    // the interface over the world, it would bleed that in: there the nearer average is taken.
+    // the neighbourhood's range by either key it has crossed another edge or taken in a third colour, such as a post
+    // that stands on the horizon, and where it takes in more of something crisp it would bleed that in: there the
+    // nearer average is taken.
     const auto steps = [&](float scale) {
         return glm::ivec2(std::lrint(along.x * scale), std::lrint(along.y * scale));
     };
@@ -82,9 +84,19 @@ Color32 Smoothed(const Bitmap& scene, int x, int y, const Neighbourhood& around)
     int farShare = nearShare;
     const std::uint64_t all =
         near + Sample<Clamped>(scene, at - farStep, farShare) + Sample<Clamped>(scene, at + farStep, farShare);
-    const int far = around.key == Brightness ? BrightnessOf(Channel(all, 0), Channel(all, 1), Channel(all, 2)) / 4
-                                             : WarmthOf(Channel(all, 0) / 4, Channel(all, 2) / 4);
-    const bool nearer = far < around.least || far > around.most || farShare < nearShare;
+    const auto keyOf = [&](Key key) {
+        return key == Brightness ? BrightnessOf(Channel(all, 0), Channel(all, 1), Channel(all, 2)) / 4
+                                 : WarmthOf(Channel(all, 0) / 4, Channel(all, 2) / 4);
+    };
+    const auto crossed = [&] {
+        const int far = keyOf(around.key);
+        if (far < around.least || far > around.most) return true;
+        // The key that did not find the edge may hardly change across it, and gets room for the samples' rounding.
+        const auto [least, most] = std::ranges::minmax(around.others);
+        const int other = keyOf(around.key == Brightness ? Warmth : Brightness);
+        return other < least - Most / 128 || other > most + Most / 128;
+    };
+    const bool nearer = farShare < nearShare || crossed();
     const std::uint64_t fourTimes = nearer ? near * 2 : all;
     const int share = nearer ? nearShare : farShare;
 
@@ -139,8 +151,11 @@ void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
     for (int y = first; y < end; ++y) {
         // This loop over the whole row is what almost every pixel costs.
         std::fill(edges.begin(), edges.end(), 0);
-        Mark<Warmth>(rowOf(Warmth, y - 1), rowOf(Warmth, y), rowOf(Warmth, y + 1), width, edges.data());
-        Mark<Brightness>(rowOf(Brightness, y - 1), rowOf(Brightness, y), rowOf(Brightness, y + 1), width, edges.data());
+        const std::int16_t* downs[2] = {rowOf(Brightness, y - 1), rowOf(Warmth, y - 1)};
+        const std::int16_t* middles[2] = {rowOf(Brightness, y), rowOf(Warmth, y)};
+        const std::int16_t* ups[2] = {rowOf(Brightness, y + 1), rowOf(Warmth, y + 1)};
+        Mark<Warmth>(downs[Warmth], middles[Warmth], ups[Warmth], width, edges.data());
+        Mark<Brightness>(downs[Brightness], middles[Brightness], ups[Brightness], width, edges.data());
 
         const Color32* row = &scene.At(0, y);
         const Color32* rowDown = &scene.At(0, std::max(y - 1, 0));
@@ -155,15 +170,16 @@ void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
             const int share = std::min({row[x].a, rowUp[left].a, rowUp[right].a, rowDown[left].a, rowDown[right].a});
             if (share == 0) continue;
             const Key key = edges[x] & 1 << Brightness ? Brightness : Warmth;
-            const std::int16_t *down = rowOf(key, y - 1), *middle = rowOf(key, y), *up = rowOf(key, y + 1);
+            const std::int16_t *down = downs[key], *up = ups[key];
             const Neighbourhood around{
                 .key = key,
                 .upLeft = up[left],
                 .upRight = up[right],
                 .downLeft = down[left],
                 .downRight = down[right],
-                .least = std::min({middle[x], up[left], up[right], down[left], down[right]}),
-                .most = std::max({middle[x], up[left], up[right], down[left], down[right]}),
+                .least = std::min({middles[key][x], up[left], up[right], down[left], down[right]}),
+                .most = std::max({middles[key][x], up[left], up[right], down[left], down[right]}),
+                .others = {middles[!key][x], ups[!key][left], ups[!key][right], downs[!key][left], downs[!key][right]},
                 .share = share,
             };
             const bool clamped = nearTopOrBottom || x < Reach || x >= width - Reach;

@@ -78,6 +78,22 @@ TEST(EdgeSmoothing, NothingCrispBleedsIntoTheEdgesAroundIt) {
     EXPECT_GT(blended, smoothed.height / 2);  // The rest of the slope is still smoothed.
 }
 
+TEST(EdgeSmoothing, AnEdgeWithNoStairStepsKeepsItsColoursWhereAThirdCrossesIt) {
+    // A horizon between sky and ground as bright as each other, and a dark post that stands on it. The samples along
+    // the horizon reach the post a few pixels away, but must not smear it along the horizon.
+    constexpr Color32 Sky{64, 180, 225, 255}, Ground{205, 140, 85, 255}, Post{120, 70, 40, 255};
+    Bitmap scene(40, 30);
+    for (int y = 0; y < scene.height; ++y) {
+        for (int x = 0; x < scene.width; ++x) scene.At(x, y) = y >= 15 ? Sky : x == 20 ? Post : Ground;
+    }
+    const Bitmap smoothed = Smoothed(scene);
+    for (int y = 0; y < scene.height; ++y) {
+        for (int x = 0; x < scene.width; ++x) {
+            if (std::abs(x - 20) >= 3) ASSERT_EQ(smoothed.At(x, y), scene.At(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST(EdgeSmoothing, BandsMakeTheSamePictureAsTheWholeAtAnySize) {
     for (const auto& [width, height] : {std::pair{37, 23}, {1, 5}, {4, 1}, {9, 9}}) {
         Bitmap scene(width, height);
