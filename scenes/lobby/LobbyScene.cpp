@@ -6,6 +6,7 @@
 #include "app/audio/SoundsEnum.h"
 #include "app/wiring/SceneWiring.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/BackKey.h"
 #include "lobby/competition/leaderboard/MainViewLeadersPart.h"
@@ -39,8 +40,11 @@ Camera& AddCamera() {
     return camera;
 }
 
+/// The gradient behind the pages is the camera's sky, which paints each pixel once and opaque, where a picture in
+/// the canvas would be blended over a sky that nothing sees.
 void AddBackdrop(SceneObject& canvas) {
-    SceneObject& ground = Backdrop(canvas, UIPalette::Purple, UIPalette::Night).Object();
+    Atmosphere::Current().sky = {.top = UIPalette::Purple, .bottom = UIPalette::Night};
+    SceneObject& ground = Node(canvas, "Backdrop");
     Picture(ground, "Rays", ShapeSprite("rays"), Center(Vec2(1500), {0, 260}), UIPalette::White.WithAlpha(0.16f))
         .Object()
         .AddComponent<Rotator>()
