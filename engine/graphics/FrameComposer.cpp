@@ -5,6 +5,7 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Light.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scenes.h"
 
 Frame& FrameComposer::ComposeScreen(const std::vector<Ref<Camera>>& cameras) {
@@ -39,12 +40,12 @@ void FrameComposer::Survey() {
     for (const SceneObject* root : detail::SearchRoots()) {
         root->VisitComponents(Include::Active, [&](Component& component) {
             if (!component.IsActiveAndEnabled()) return true;
-            if (auto* drawable = dynamic_cast<Drawable*>(&component)) {
+            if (auto* drawable = ComponentCast<Drawable>(&component)) {
                 _drawables.emplace_back(drawable);
-            } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
+            } else if (const auto* light = ComponentCast<const Light>(&component)) {
                 lights.push_back(light);
             } else if (!atmosphere) {
-                atmosphere = dynamic_cast<const Atmosphere*>(&component);
+                atmosphere = ComponentCast<const Atmosphere>(&component);
             }
             return true;
         });

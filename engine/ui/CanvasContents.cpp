@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/graphics/Camera.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,19 +35,26 @@ bool Inherit(const SceneObject& object, Inherited& state) {
     // By index, since asking a control for its rectangle may add a layout transform.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         const Component* component = object.Components()[i].get();
-        if (dynamic_cast<const Canvas*>(component)) {
+        if (ComponentCast<const Canvas>(component)) {
             if (!component->Enabled()) return false;
             state.hasRaycaster = HasEnabled<GraphicRaycaster>(object);
         } else if (!component->Enabled()) {
             continue;
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+        } else if (const auto* group = ComponentCast<const CanvasGroup>(component)) {
             state.alpha *= Clamp01(group->alpha);
             state.blocksRaycasts &= group->blocksRaycasts;
-        } else if (const auto* control = dynamic_cast<const Selectable*>(component)) {
+        } else if (const auto* control = ComponentCast<const Selectable>(component)) {
             ApplyControl(*control, state);
         }
     }
     return true;
+}
+
+const Canvas* FirstCanvas(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (const auto* canvas = ComponentCast<const Canvas>(component.get())) return canvas;
+    }
+    return nullptr;
 }
 
 bool InheritFromAbove(const SceneObject& object, Inherited& state) {
@@ -107,8 +115,7 @@ void CanvasContents::Walk(const SceneObject& object, Inherited state) {
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = object.Child(i);
         if (!child.ActiveSelf()) continue;
-        const Ref<Canvas> nested = child.GetComponent<Canvas>();
-        if (!nested || !nested->overrideSorting) Walk(child, state);
+        if (const Canvas* nested = FirstCanvas(child); !nested || !nested->overrideSorting) Walk(child, state);
     }
 }
 
@@ -117,10 +124,10 @@ void CanvasContents::AddGraphics(const SceneObject& object, Inherited& state) {
     Clipper* clipper = nullptr;
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (auto* graphic = ComponentCast<Graphic>(component.get())) {
             items.push_back({graphic, state});
         } else if (!clipper) {
-            clipper = dynamic_cast<Clipper*>(component.get());
+            clipper = ComponentCast<Clipper>(component.get());
         }
     }
     if (!clipper) return;

@@ -1,4 +1,5 @@
 // The tree of scene objects: order, searches, callbacks and destruction.
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Resources.h"
 #include "tests/support/EngineTest.h"
 
@@ -90,6 +91,24 @@ TEST_F(Objects, SearchesFindClassesAndInterfacesWithOrWithoutInactiveObjects) {
     EXPECT_TRUE(FindObject("Inner", Include::Inactive));
     EXPECT_FALSE(FindObject("Template", Include::Inactive));
     EXPECT_THAT(Names(FindObjectsWithTag("Secret")), ElementsAre("Shown"));
+}
+
+TEST_F(Objects, TheQuickCastAgreesWithDynamicCastForEachClassAskedAgain) {
+    class LateWitness : public Witness {};
+    SceneObject& object = CreateObject("Object");
+    Component* components[] = {&object.AddComponent<Witness>(), &object.AddComponent<Marked>(),
+                               &object.AddComponent<LateWitness>()};
+    for (int round = 0; round < 2; ++round) {
+        for (Component* component : components) {
+            EXPECT_EQ(ComponentCast<Witness>(component), dynamic_cast<Witness*>(component));
+            EXPECT_EQ(ComponentCast<LateWitness>(component), dynamic_cast<LateWitness*>(component));
+            // An interface beside Component sits at another address in the object.
+            EXPECT_EQ(ComponentCast<Marker>(component), dynamic_cast<Marker*>(component));
+            EXPECT_EQ(ComponentCast<const Marked>(static_cast<const Component*>(component)),
+                      dynamic_cast<const Marked*>(component));
+        }
+    }
+    EXPECT_EQ(ComponentCast<Witness>(static_cast<Component*>(nullptr)), nullptr);
 }
 
 TEST_F(Objects, CreationComesInsideTheCallAndStartWaitsForTheFirstActiveFrame) {
