@@ -108,7 +108,10 @@ void BuildScene() {
     CreateObject("TicketSpend").AddComponent<ResourceSpendViewController>();
     Camera& camera = AddCamera();
     SceneObject& canvas = CreateObject("Lobby").SetLayer(Layers::UI);
-    MakeScreenCanvas(canvas).UseCamera(camera);
+    Canvas& pages = MakeScreenCanvas(canvas);
+    pages.UseCamera(camera);
+    // Nothing solid stands in the world before the pages, so they need not test each pixel's depth against it.
+    pages.overScenery = true;
     AddBackdrop(canvas);
     SceneObject& safeArea = Node(canvas, "SafeArea");
     canvas.AddComponent<CanvasRoot>()._safeAreaTransform = LayoutTransform::Of(safeArea);
