@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     const auto parsed = Options::Parse(Options::Program::Game, argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const Options& options = std::get<Options>(parsed);
+    const auto dataFolder = options.HoldDataFolder();
+    if (const int* status = std::get_if<int>(&dataFolder)) return *status;
 
     try {
         Window window(Window::Kind::Visible, "Zavrik", Screen::Size());

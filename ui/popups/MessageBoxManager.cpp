@@ -10,6 +10,7 @@
 #include "app/wiring/MainEventHandler.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/time/Waits.h"
 #include "ui/popups/LoadingMessageBoxPopup.h"
 
@@ -152,7 +153,22 @@ void MessageBoxManager::OnCreate() {
             .Subscribe([this](const auto& event) { HandleNetworkConnectionEvent(event); })
             .AddTo(*this);
     }
+    StoredSettings::Unsaved()
+        .Subscribe([this](bool unsaved) {
+            if (unsaved) TellProgressIsNotSaved();
+        })
+        .AddTo(*this);
     _instance = this;
+}
+
+Task<> MessageBoxManager::TellProgressIsNotSaved() {
+    if (std::exchange(*_toldProgressIsNotSaved, true) || !simplePopup) co_return;
+    try {
+        co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK), "",
+                                        true);
+    } catch (const Cancelled&) {
+        // Another box has taken its place.
+    }
 }
 
 void MessageBoxManager::SetOpen(MessageBoxPopup& box, bool open) {
