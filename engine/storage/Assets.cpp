@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "InstalledData.h"
 #include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace Assets {
-const fs::path& ProgramFolder() {
-    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+const fs::path& ShippedFolder() {
+    static const fs::path folder = [] {
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+        std::error_code missing;
+        if (fs::is_directory(program / "assets", missing)) return program;
+        return (program / InstalledDataFromProgram).lexically_normal();
+    }();
     return folder;
 }
 
-fs::path Path(const std::string& name) { return ProgramFolder() / "assets" / name; }
+fs::path Path(const std::string& name) { return ShippedFolder() / "assets" / name; }
 
 std::string Read(const std::string& name) {
     auto content = Files::Read(Path(name));

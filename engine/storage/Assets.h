@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace Assets {
-/// The folder of the running program, where the build also puts what it generates.
-const std::filesystem::path& ProgramFolder();
+/// Where the files that ship with the program lie: beside it in the build, where it also puts what it generates; in
+/// the data folder of the installed tree once installed.
+const std::filesystem::path& ShippedFolder();
 /// Where a file of assets/ lies.
 std::filesystem::path Path(const std::string& name);
 /// Throws when the file cannot be read.
