@@ -36,6 +36,11 @@ function(finish_layers)
         layer_target(${folder} target)
         layer_target("${layer_${folder}_USES}" uses)
         add_library(${target} ${layer_kind} ${sources} ${CMAKE_BINARY_DIR}/game_headers.cpp)
+        if(ZAVRIK_SHARED_LAYERS)
+            # A library calls its own functions directly: looking each one up when a test program starts costs more
+            # than the test itself.
+            target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+        endif()
         target_link_libraries(${target} PUBLIC ${uses} PRIVATE ${layer_${folder}_LIBRARIES})
         if(folder STREQUAL "engine")
             target_compile_options(${target} PRIVATE ${engine_options})
