@@ -127,8 +127,8 @@ TEST_F(Program, AHundredKillsNeverDamageTheStoredSettings) {
         ASSERT_TRUE(count == 0 || StoredSettings::GetText("copy").ends_with("." + std::to_string(count)));
         ASSERT_EQ(StoredSettings::GetText("name"), "Gus");
     }
-    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "settings.json.damaged"));
-    // Each kill in the middle of a write leaves a draft, which the next start clears away.
+    // Each kill in the middle of a write leaves a draft, which the next start clears away; and nothing was damaged,
+    // so the one file is the settings.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
 }
 }  // namespace
