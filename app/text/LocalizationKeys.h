@@ -22,6 +22,7 @@ inline constexpr auto Error_Roulette_Timeout = "Error_Roulette_Timeout";
 inline constexpr auto Error_Roulette_SpinResult = "Error_Roulette_SpinResult";
 inline constexpr auto Error_Roulette_SpinFailed = "Error_Roulette_SpinFailed";
 inline constexpr auto Error_Reconnecting = "Error_Reconnecting";
+inline constexpr auto Server_Waiting = "Server_Waiting";
 inline constexpr auto Error_NoChallenges = "Error_NoChallenges";
 inline constexpr auto PauseDialog_Message = "PauseDialog_Message";
 inline constexpr auto QuitGame = "QuitGame";

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Waits.h"
+#include "engine/ui/Text.h"
 #include "ui/popups/LoadingMessageBoxPopup.h"
 
 namespace {
@@ -111,6 +112,19 @@ void MessageBoxManager::ShowReconnectingPopup() {
 
 void MessageBoxManager::CloseLoadingPopup() {
     if (loadingPopup) loadingPopup->HidePopup();
+}
+
+void MessageBoxManager::ShowServerWaitPopup() {
+    // A box that is up already says why the game waits, for example that it is connecting again.
+    if (!loadingPopup || (loadingPopup->IsVisible() && !loadingPopup->text->GetText().empty())) return;
+    const auto message = std::make_shared<LoadingMessageEvent>();
+    message->text = Translate(Keys::Server_Waiting);
+    ShowLoadingPopup(message, true);
+}
+
+void MessageBoxManager::CloseServerWaitPopup() {
+    if (loadingPopup && loadingPopup->text && loadingPopup->text->GetText() == Translate(Keys::Server_Waiting))
+        CloseLoadingPopup();
 }
 
 Task<> MessageBoxManager::HandleNewMessageEvent(std::shared_ptr<MessageEvent> message) {

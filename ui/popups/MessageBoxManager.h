@@ -67,6 +67,10 @@ public:
     Task<> ShowLoadingPopup(std::shared_ptr<LoadingMessageEvent> message, bool forceShow);
     void ShowReconnectingPopup();
     void CloseLoadingPopup();
+    /// The loading box, at once, saying that the game waits for the server's answer. Its close leaves the box up if
+    /// it has come to say something else meanwhile, such as that the connection is being made again.
+    void ShowServerWaitPopup();
+    void CloseServerWaitPopup();
 
     /// The bus listeners. They let no error out.
     Task<> HandleNewMessageEvent(std::shared_ptr<MessageEvent> message);
