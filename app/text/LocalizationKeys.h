@@ -18,6 +18,7 @@ inline constexpr auto Remote_User_Profile_Conflict_Old_User = "Remote_User_Profi
 inline constexpr auto Local_User_Profile_Conflict_New_User = "Local_User_Profile_Conflict_New_User";
 inline constexpr auto Remote_User_Profile_Conflict_New_User = "Remote_User_Profile_Conflict_New_User";
 inline constexpr auto Error_QuitGame = "Error_QuitGame";
+inline constexpr auto Error_DamagedFile = "Error_DamagedFile";
 inline constexpr auto Error_Roulette_Timeout = "Error_Roulette_Timeout";
 inline constexpr auto Error_Roulette_SpinResult = "Error_Roulette_SpinResult";
 inline constexpr auto Error_Roulette_SpinFailed = "Error_Roulette_SpinFailed";

@@ -8,8 +8,10 @@
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
 #include "app/wiring/MainEventHandler.h"
+#include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Assets.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/LoadingMessageBoxPopup.h"
@@ -81,6 +83,26 @@ Task<bool> MessageBoxManager::ShowQuitGamePopup(Vex::Errors::ErrorCode::ErrorCod
                                  ? StringHelper::TranslateSafeFormat(Keys::Error_QuitGame, ToLocalizedString(errorCode))
                                  : Translate(Keys::QuitGame);
     return ShowSimplePopupAsync(text, Translate(Keys::Button_OK));
+}
+
+Task<> MessageBoxManager::ShowDamagedFilePopup(std::string file) {
+    co_await NextFrame();  // The boxes are set just after the manager is made, which is when it may hear of it.
+    // The texts themselves may be what is damaged.
+    const auto translated = [](const std::string& text, const char* fallback) {
+        return text.empty() || text.starts_with('>') ? std::string(fallback) : text;
+    };
+    const std::string text = translated(StringHelper::TranslateSafeFormat(Keys::Error_DamagedFile, file),
+                                        "A file that the game needs is damaged:");
+    const std::string quit = translated(Translate(Keys::Button_Quit), "Quit");
+    for (bool answered = false; !answered;) {
+        try {
+            co_await ShowSimplePopupAsync(text.find(file) == text.npos ? text + "\n" + file : text, quit);
+            answered = true;
+        } catch (const Cancelled&) {
+            // Another box took its place. Nothing mends the file, so this one comes back.
+        }
+    }
+    World::Current().RequestQuit();
 }
 
 Task<bool> MessageBoxManager::ShowPausePopup() {
@@ -166,6 +188,11 @@ void MessageBoxManager::OnCreate() {
             .Subscribe([this](const auto& event) { HandleNetworkConnectionEvent(event); })
             .AddTo(*this);
     }
+    Assets::FirstDamaged()
+        .Subscribe([this](const std::string& file) {
+            if (!file.empty()) ShowDamagedFilePopup(file);
+        })
+        .AddTo(*this);
     _instance = this;
 }
 

@@ -59,6 +59,8 @@ public:
         return ShowSimplePopupAsync(reason.translatedMessage(), reason.GetButtonText());
     }
     Task<bool> ShowQuitGamePopup(Vex::Errors::ErrorCode::ErrorCodes errorCode);
+    /// Names a shipped file that the game cannot do without, and quits once the player has read it.
+    Task<> ShowDamagedFilePopup(std::string file);
     Task<bool> ShowPausePopup();
 
     /// These three wait until no answer is pending, unless they are forced.
