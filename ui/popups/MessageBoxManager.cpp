@@ -140,13 +140,15 @@ void MessageBoxManager::ShowServerWaitPopup() {
     // A box that is up already says why the game waits, for example that it is connecting again.
     if (!loadingPopup || (loadingPopup->IsVisible() && !loadingPopup->text->GetText().empty())) return;
     const auto message = std::make_shared<LoadingMessageEvent>();
-    message->text = Translate(Keys::Server_Waiting);
+    message->text = _serverWaitText = Translate(Keys::Server_Waiting);
     ShowLoadingPopup(message, true);
 }
 
 void MessageBoxManager::CloseServerWaitPopup() {
-    if (loadingPopup && loadingPopup->text && loadingPopup->text->GetText() == Translate(Keys::Server_Waiting))
+    // By the text it was given, which a change of language meanwhile does not touch.
+    if (loadingPopup && !_serverWaitText.empty() && loadingPopup->text->GetText() == _serverWaitText)
         CloseLoadingPopup();
+    _serverWaitText.clear();
 }
 
 Task<> MessageBoxManager::HandleNewMessageEvent(std::shared_ptr<MessageEvent> message) {

@@ -92,4 +92,5 @@ private:
 
     Property<bool> _popupShowing{false};
     std::vector<Ref<MessageBoxPopup>> _openBoxes;
+    std::string _serverWaitText;  ///< What the loading box was given to say while the game waits for the server.
 };
