@@ -82,6 +82,12 @@ void LobbyPlaythrough::WaitForScene(const std::string& name) {
         throw std::runtime_error("never came to " + name + ": " + ToJsonText(Report()));
 }
 
+void LobbyPlaythrough::ExpectTheWaitToShow(const std::function<void()>& act) {
+    server.Command("fault", {{"kind", "hang"}});
+    act();
+    EXPECT_TRUE(StepUntil([this] { return Shows("Waiting for the server"); }, 1)) << ToJsonText(Report());
+}
+
 void LobbyPlaythrough::ChooseSpanish() {
     Tap("Settings");
     StepSeconds(0.5);

@@ -38,6 +38,9 @@ protected:
         return task.Result();
     }
 
+    /// Has the server keep its answer to the next request, does what the player does, and expects the screen to say
+    /// within a second that the game waits for the server.
+    void ExpectTheWaitToShow(const std::function<void()>& act);
     /// Switches the game to Spanish through the settings, as a player would, and closes them again.
     void ChooseSpanish();
     /// Waits for requests that are under way, and compares every count that rewards credit.
