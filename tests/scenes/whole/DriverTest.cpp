@@ -41,6 +41,25 @@ TEST_F(Program, ABadOptionOrFileGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(Program, TheDriverTakesOnlySeedsThatSixtyFourBitsHold) {
+    const auto parse = [](const char* seed) {
+        const char* argv[] = {"zavrik-drive", "--seed", seed};
+        testing::internal::CaptureStderr();
+        auto parsed = Options::Parse(Options::Program::Driver, 3, argv);
+        return std::pair(std::move(parsed), testing::internal::GetCapturedStderr());
+    };
+    for (const char* bad : {"-1", "18446744073709551616", "99999999999999999999999", "12x", "", "+5", " 5"}) {
+        const auto [parsed, message] = parse(bad);
+        EXPECT_THAT(parsed, testing::VariantWith<int>(Options::UsageError)) << bad;
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
+    for (const uint64_t good : {uint64_t{0}, uint64_t{42}, std::numeric_limits<uint64_t>::max()}) {
+        const auto [parsed, message] = parse(std::to_string(good).c_str());
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << good << ": " << message;
+        EXPECT_EQ(std::get<Options>(parsed).seed, good);
+    }
+}
+
 TEST_F(Program, HelpAndVersionPrintWholeLinesAndStatusZero) {
     for (const char* option : {"--help", "--version"}) {
         const char* argv[] = {"zavrik", option};
@@ -236,8 +255,8 @@ TEST_F(Program, AHundredKillsNeverDamageTheStoredSettings) {
         ASSERT_TRUE(count == 0 || StoredSettings::GetText("copy").ends_with("." + std::to_string(count)));
         ASSERT_EQ(StoredSettings::GetText("name"), "Gus");
     }
-    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "settings.json.damaged"));
-    // Each kill in the middle of a write leaves a draft, which the next start clears away.
+    // Each kill in the middle of a write leaves a draft, which the next start clears away; and nothing was damaged,
+    // so the one file is the settings.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
 }
 }  // namespace
