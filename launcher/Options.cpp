@@ -45,6 +45,9 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
     CLI::App parser(driver ? "The game on a virtual clock: reads one command a line and answers each in JSON."
                            : "Zavrik: a goose runner and seven more minigames.",
                     driver ? "zavrik-drive" : "zavrik");
+    parser.footer(
+        "The data folder keeps the best scores and settings, for one game at a time. A bad option or file, or a data "
+        "folder that another game is using, gives one line and exit status 2.");
     // Printed here, since the parser's own version flag leaves the line open.
     parser.add_flag_callback(
         "--version",
@@ -82,4 +85,12 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
         fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
         return UsageError;
     }
+}
+
+std::variant<FolderLock, int> Options::HoldDataFolder() const {
+    if (auto lock = FolderLock::Take(dataFolder)) return std::move(*lock);
+    fmt::print(stderr,
+               "zavrik: another game is using the data folder \"{}\"; close it first, or give another --data-dir\n",
+               dataFolder.string());
+    return UsageError;
 }

@@ -19,6 +19,7 @@ inline constexpr auto Local_User_Profile_Conflict_New_User = "Local_User_Profile
 inline constexpr auto Remote_User_Profile_Conflict_New_User = "Remote_User_Profile_Conflict_New_User";
 inline constexpr auto Error_QuitGame = "Error_QuitGame";
 inline constexpr auto Error_DamagedFile = "Error_DamagedFile";
+inline constexpr auto Storage_ProgressNotSaved = "Storage_ProgressNotSaved";
 inline constexpr auto Error_Roulette_Timeout = "Error_Roulette_Timeout";
 inline constexpr auto Error_Roulette_SpinResult = "Error_Roulette_SpinResult";
 inline constexpr auto Error_Roulette_SpinFailed = "Error_Roulette_SpinFailed";

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/World.h"
+#include "InstalledData.h"
 #include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,13 @@ const fs::path& ProgramFolder() {
 
 fs::path ShippedFolder() {
     const char* other = std::getenv("ZAVRIK_FILES");
-    return other && *other ? fs::path(other) : ProgramFolder();
+    if (other && *other) return fs::path(other);
+    static const fs::path folder = [] {
+        std::error_code missing;
+        if (fs::is_directory(ProgramFolder() / "assets", missing)) return ProgramFolder();
+        return (ProgramFolder() / InstalledDataFromProgram).lexically_normal();
+    }();
+    return folder;
 }
 
 fs::path Path(const std::string& name) { return ShippedFolder() / "assets" / name; }

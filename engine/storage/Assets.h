@@ -10,8 +10,9 @@
 namespace Assets {
 /// The folder of the running program, where the build also puts what it generates.
 const std::filesystem::path& ProgramFolder();
-/// The folder that holds assets/ and the rendered sounds/: the program's, unless the environment variable ZAVRIK_FILES
-/// names another, such as a copy with a damaged file.
+/// The folder that holds assets/ and the rendered sounds/: beside the program in the build, the data folder of the
+/// installed tree once installed, or another that the environment variable ZAVRIK_FILES names, such as a copy with a
+/// damaged file.
 std::filesystem::path ShippedFolder();
 /// Where a file of assets/ lies.
 std::filesystem::path Path(const std::string& name);

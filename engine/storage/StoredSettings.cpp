@@ -94,11 +94,12 @@ public:
 
     void OnLateFrame() override {
         if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        FinishWriting();
+        if (const auto written = FinishWriting()) unsaved.Set(!*written);
         if (_due && SteadyClock::now() >= *_due) StartWriting();
     }
 
     Values values;
+    Property<bool> unsaved{false};
 
 private:
     void StartWriting() {
@@ -108,10 +109,13 @@ private:
             std::async(std::launch::async, [file = _file, copy = values] { return Files::Write(file, Render(copy)); });
     }
 
-    void FinishWriting() {
-        if (!_writing.valid() || _writing.get()) return;
+    /// Whether the last write succeeded; none if there was none to finish.
+    std::optional<bool> FinishWriting() {
+        if (!_writing.valid()) return std::nullopt;
+        if (_writing.get()) return true;
         Changed(10 * SaveDelay);
         if (!std::exchange(_warned, true)) Log::Warning("Cannot write {}; progress is not being saved", _file.string());
+        return false;
     }
 
     std::filesystem::path _file;
@@ -153,4 +157,6 @@ void Delete(const std::string& key) {
 void Save() { TheStore().Changed({}); }
 
 const std::map<std::string, Value>& All() { return TheStore().values; }
+
+const Property<bool>& Unsaved() { return TheStore().unsaved; }
 }  // namespace StoredSettings

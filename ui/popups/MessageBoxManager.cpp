@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/LoadingMessageBoxPopup.h"
@@ -195,7 +196,22 @@ void MessageBoxManager::OnCreate() {
             if (!file.empty()) ShowDamagedFilePopup(file);
         })
         .AddTo(*this);
+    StoredSettings::Unsaved()
+        .Subscribe([this](bool unsaved) {
+            if (unsaved) TellProgressIsNotSaved();
+        })
+        .AddTo(*this);
     _instance = this;
+}
+
+Task<> MessageBoxManager::TellProgressIsNotSaved() {
+    if (std::exchange(*_toldProgressIsNotSaved, true) || !simplePopup) co_return;
+    try {
+        co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK), "",
+                                        true);
+    } catch (const Cancelled&) {
+        // Another box has taken its place.
+    }
 }
 
 void MessageBoxManager::SetOpen(MessageBoxPopup& box, bool open) {

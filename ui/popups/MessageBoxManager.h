@@ -87,8 +87,11 @@ private:
     void HideQuestionsOtherThan(const MessageBoxPopup& box);
     Task<> ShowMessage(std::shared_ptr<MessageEvent> message);
     void FollowScene(const std::string& sceneName);
+    /// Once a session, when the stored settings cannot be written.
+    Task<> TellProgressIsNotSaved();
 
     static inline ClassWide<Ref<MessageBoxManager>> _instance;
+    static inline ClassWide<bool> _toldProgressIsNotSaved;
 
     Property<bool> _popupShowing{false};
     std::vector<Ref<MessageBoxPopup>> _openBoxes;

@@ -1,4 +1,6 @@
 /// The playthrough fixture for the game with a server: it runs the stand-in server and signs in over real sockets.
+/// The game runs on the driver's virtual clock, and the server's clock follows it, so that waiting out a time-out
+/// costs game time and not the machine's.
 #pragma once
 
 #include "app/SceneNames.h"
@@ -8,6 +10,8 @@
 
 class LobbyPlaythrough : public Playthrough {
 protected:
+    LobbyPlaythrough();
+
     /// Starts the game against `server`, without running a frame. A restart is the same player.
     void LaunchOnline(const std::string& homeScene = SceneNames::DefaultSceneName);
     /// Launches with the terms accepted, and steps until the home scene is uncovered.
@@ -53,8 +57,12 @@ protected:
     /// Every line logged since the last launch.
     std::vector<std::string> logLines;
 
+    /// An online launch starts where the last one ended, or at the machine's time.
+    std::optional<DateTime> ClockStart(const Settings& settings) override;
+
 private:
     void Enter(const std::string& homeScene);
 
-    Subscription _logging;
+    Subscription _logging, _clocking;
+    DateTime _gameTime;
 };
