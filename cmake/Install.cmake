@@ -22,15 +22,13 @@ add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${CMAKE_BINARY_DIR}/za
 configure_file(assets/desktop/zavrik.metainfo.xml ${CMAKE_BINARY_DIR}/zavrik.metainfo.xml @ONLY)
 
 install(TARGETS zavrik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A build of shared layers lays out the program's own libraries in a folder of their own, where it finds them.
 if(ZAVRIK_SHARED_LAYERS)
-    set(library_folder ${CMAKE_INSTALL_LIBDIR}/zavrik)
-    file(RELATIVE_PATH libraries_from_program /${CMAKE_INSTALL_BINDIR} /${library_folder})
-    list(TRANSFORM layers REPLACE "/" "_" OUTPUT_VARIABLE libraries)
-    list(REMOVE_ITEM libraries tools_drive tools_sounds)
-    set_target_properties(zavrik PROPERTIES INSTALL_RPATH "$ORIGIN/${libraries_from_program}")
-    set_target_properties(${libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-    install(TARGETS ${libraries} LIBRARY DESTINATION ${library_folder})
+    # A build of shared layers, as the check build is, takes its layers along and finds them from where it stands.
+    set(layer_folder ${CMAKE_INSTALL_LIBDIR}/zavrik)
+    file(RELATIVE_PATH layers_from_program /${CMAKE_INSTALL_BINDIR} /${layer_folder})
+    list(TRANSFORM layers REPLACE "/" "_" OUTPUT_VARIABLE layer_targets)
+    set_target_properties(zavrik ${layer_targets} PROPERTIES INSTALL_RPATH "$ORIGIN/${layers_from_program}")
+    install(TARGETS ${layer_targets} LIBRARY DESTINATION ${layer_folder})
 endif()
 install(DIRECTORY assets/ DESTINATION ${data_folder}/assets PATTERN "*.desktop" EXCLUDE PATTERN "*.xml" EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sounds/ DESTINATION ${data_folder}/sounds PATTERN "*.stamp" EXCLUDE)
