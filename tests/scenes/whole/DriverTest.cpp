@@ -114,6 +114,7 @@ TEST_F(Program, AFolderThatCannotBeWrittenIsToldOnceASessionInTheLanguageOfTheGa
             return false;
         };
         ASSERT_TRUE(shownWithin(60s)) << language;
+        StepSeconds(1);  // Until the box has come in.
         Shot(std::string("unsaved_") + language);
         Tap("MessageOK");
         Tap("Play");
