@@ -84,6 +84,10 @@ foreach(folder IN LISTS folders)
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# The installed tree, as a desktop's own validators see it, and the installed game played in a real window.
+add_test(NAME install-and-play COMMAND ${CMAKE_SOURCE_DIR}/tests/window/install-and-play ${CMAKE_BINARY_DIR})
+set_tests_properties(install-and-play PROPERTIES TIMEOUT 900 PROCESSORS 4)
+
 # The tests that draw with the device, and the driver's pictures, run again on each road, whichever this machine's
 # device would choose.
 foreach(road software hardware)
