@@ -22,7 +22,7 @@ std::string Lower(std::string_view text) {
 
 DrawingChoice ChooseDrawingRoad(std::string_view renderer, std::optional<std::string_view> forced) {
     std::string aside;
-    if (forced) {
+    if (forced && !forced->empty()) {
         if (*forced == "software")
             return {DrawingRoad::Software, fmt::format("ZAVRIK_DRAWING asks for it, on {}", renderer)};
         if (*forced == "hardware")

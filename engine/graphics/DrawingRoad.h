@@ -18,8 +18,8 @@ struct DrawingChoice {
 };
 
 /// Chooses by the name that the device gives itself (GL_RENDERER): a software rasteriser takes the software road, any
-/// other device the hardware one. `forced` is the value of ZAVRIK_DRAWING, "software" or "hardware", which wins; any
-/// other value is named in the reason and left aside.
+/// other device the hardware one. `forced` is the value of ZAVRIK_DRAWING, "software" or "hardware", which wins; an
+/// empty one counts as none, and any other is named in the reason and left aside.
 DrawingChoice ChooseDrawingRoad(std::string_view renderer, std::optional<std::string_view> forced);
 
 /// ChooseDrawingRoad for this process's ZAVRIK_DRAWING.

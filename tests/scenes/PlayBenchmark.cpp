@@ -39,6 +39,7 @@ void TimeFrames(Driver& driver, int frames, bool drawing, bool realTime) {
     driver.SetDrawing(drawing);
     std::vector<double> times;
     long drawCalls = 0, triangles = 0;
+    World::Use<Graphics>().Finish();  // So that the frame before is counted before, whole.
     const std::uint64_t readBefore = World::Use<Graphics>().BytesReadBack();
     for (int frame = 0; frame < frames; ++frame) {
         Wait(realTime);

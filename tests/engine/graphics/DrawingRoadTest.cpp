@@ -30,8 +30,10 @@ TEST(DrawingRoad, ASoftwareRasteriserKeepsTheSoftwareRoadAndZavrikDrawingWins) {
         const DrawingChoice choice = ChooseDrawingRoad(renderer, forced);
         EXPECT_EQ(choice.road, road) << renderer << " with " << forced.value_or("nothing");
         EXPECT_NE(choice.reason.find(renderer), std::string::npos) << choice.reason;
+        EXPECT_EQ(choice.reason.find("ZAVRIK_DRAWING") != std::string::npos, forced && !forced->empty())
+            << choice.reason;
         // A value that is not understood is named, so that a typing error is seen in the log.
-        if (forced && *forced != "software" && *forced != "hardware")
+        if (forced && !forced->empty() && *forced != "software" && *forced != "hardware")
             EXPECT_NE(choice.reason.find(fmt::format("\"{}\"", *forced)), std::string::npos) << choice.reason;
     }
 }
