@@ -26,6 +26,7 @@ public:
     Bitmap Capture(const Frame& frame) override;
     std::uint64_t BytesReadBack() const override;
 
+    /// The one the device took when the window opened.
     DrawingRoad Road() const;
 
     /// Turns a point of the window, as mouse events give it, into a fraction of the picture from its bottom left.

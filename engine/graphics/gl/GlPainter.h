@@ -25,7 +25,7 @@ public:
     void Paint(const Frame& frame, GlTarget& target);
 
     DrawingRoad Road() const { return _road; }
-    /// Of each pixel of the world: several on the hardware road, one on the software road.
+    /// Of each pixel of the world: several on the hardware road, and 0, which stands for one, on the software road.
     int TargetSamples() const { return _samples; }
     /// How many bytes the last Paint read back from the device.
     std::size_t BytesReadBack() const { return _readBack; }
