@@ -83,3 +83,7 @@ foreach(folder IN LISTS folders)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The installed tree, as a desktop's own validators see it, and the installed game played in a real window.
+add_test(NAME install-and-play COMMAND ${CMAKE_SOURCE_DIR}/tests/window/install-and-play ${CMAKE_BINARY_DIR})
+set_tests_properties(install-and-play PROPERTIES TIMEOUT 900 PROCESSORS 4)

@@ -27,6 +27,8 @@ public:
     Vec2 ToViewport(Vec2 windowPoint) const;
     /// In the units of mouse events.
     Vec2 Size() const;
+    /// Where the desktop shows one, as in a title bar or a task switcher.
+    void SetIcon(const Bitmap& picture);
 
 private:
     struct Backend;

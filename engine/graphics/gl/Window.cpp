@@ -293,3 +293,12 @@ Vec2 Window::ToViewport(Vec2 windowPoint) const {
     const Vec2 fromTopLeft = (windowPoint - (room - size) / 2.0f) / size;
     return {fromTopLeft.x, 1 - fromTopLeft.y};
 }
+
+void Window::SetIcon(const Bitmap& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_backend->window.get(), surface);
+    SDL_FreeSurface(surface);
+}
