@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/World.h"
 #include "InstalledData.h"
+#include "engine/World.h"
 #include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
