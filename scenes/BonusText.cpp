@@ -9,7 +9,7 @@ using namespace kit;
 
 FloatingText& BonusTextTemplate(float size, Vec3 drift, float seconds) {
     CustomText& words = WorldLabel(CreateTemplate("Texts"), "BonusText", "", Style::Title, size);
-    words.GetComponent<Canvas>()->overScenery = true;
+    WorldCanvas(words.Object()).overScenery = true;
     SceneObject& label = words.Object();
     label.AddComponent<Floating>().PositionDirection = drift;
     auto& text = label.AddComponent<FloatingText>();

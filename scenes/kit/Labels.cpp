@@ -4,6 +4,15 @@
 #include "scenes/kit/LocalizedLabel.h"
 
 namespace kit {
+namespace {
+
+/// Gives a label in the 3D scene its canvas when the label is made, after whatever its builder has added to it.
+class WorldCanvasMaker : public Component {
+public:
+    void OnCreate() override { WorldCanvas(Object()); }
+};
+
+}  // namespace
 
 Words Term(std::string key) {
     Words words(std::move(key));
@@ -46,7 +55,7 @@ CustomText& WorldLabel(SceneObject& parent, std::string name, const Words& words
     SceneObject& object = parent.AddChild(std::move(name), position);
     LayoutTransform::Of(object).SetSizeDelta(box);
     auto& label = object.AddComponent<CustomText>();
-    object.AddComponent<Canvas>().UseWorldSpace();
+    object.AddComponent<WorldCanvasMaker>();
     Letter(label, words, style.Sized(size));
     if (box == Vec2(0)) {
         TextSettings unbounded = label.Settings();
@@ -55,6 +64,12 @@ CustomText& WorldLabel(SceneObject& parent, std::string name, const Words& words
         label.SetSettings(unbounded);
     }
     return label;
+}
+
+Canvas& WorldCanvas(SceneObject& label) {
+    if (const Ref<Canvas> canvas = label.GetComponent<Canvas>()) return *canvas;
+    Assemble([&] { label.AddComponent<Canvas>().UseWorldSpace(); });
+    return *label.GetComponent<Canvas>();
 }
 
 }  // namespace kit

@@ -8,6 +8,8 @@
 #include "scenes/kit/UIPalette.h"
 #include "ui/text/CustomText.h"
 
+class Canvas;
+
 namespace kit {
 
 /// What a label says: a text as it stands, or a Term.
@@ -63,5 +65,7 @@ void Letter(CustomText& label, const Words& words, const Lettering& style);
 /// is given.
 CustomText& WorldLabel(SceneObject& parent, std::string name, const Words& words, const Lettering& style, float size,
                        Vec3 position = {}, Vec2 box = {});
+/// The canvas that paints a label in the 3D scene. It comes when the label is made, or at once when asked for.
+Canvas& WorldCanvas(SceneObject& label);
 
 }  // namespace kit
