@@ -27,13 +27,13 @@ NetworkWait::NetworkWait(std::function<bool()> answered)
     entries.push_back(_entry);
 }
 
-std::optional<Machine::time_point> NetworkWait::OldestBegun() {
+std::optional<Machine::time_point> NetworkWait::NewestBegun() {
     const NetworkWaits* waits = World::Find<NetworkWaits>();
     if (!waits) return std::nullopt;
-    std::optional<Machine::time_point> oldest;
+    std::optional<Machine::time_point> newest;
     for (const auto& weak : waits->entries) {
         const auto entry = weak.lock();
-        if (entry && !entry->answered() && (!oldest || entry->begun < *oldest)) oldest = entry->begun;
+        if (entry && !entry->answered() && (!newest || entry->begun > *newest)) newest = entry->begun;
     }
-    return oldest;
+    return newest;
 }

@@ -20,8 +20,8 @@ public:
     bool IsActive() const { return _entry != nullptr; }
     void End() { _entry.reset(); }
 
-    /// When the longest of the waits under way began, on the machine's clock; none while nothing is awaited.
-    static std::optional<std::chrono::steady_clock::time_point> OldestBegun();
+    /// When the newest of the waits under way began, on the machine's clock; none while nothing is awaited.
+    static std::optional<std::chrono::steady_clock::time_point> NewestBegun();
 
 private:
     std::shared_ptr<detail::NetworkWaitEntry> _entry;

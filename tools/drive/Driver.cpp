@@ -151,8 +151,8 @@ void Driver::LetRepliesCatchUp() {
     constexpr auto Look = microseconds(250);
     const auto due = steady_clock::now() + SpanOfSeconds(FrameSeconds);
     for (auto now = steady_clock::now(); now < due; now = steady_clock::now()) {
-        const auto since = NetworkWait::OldestBegun();
-        if (!since || now - *since >= Patience) return;
+        const auto newest = NetworkWait::NewestBegun();
+        if (!newest || now - *newest >= Patience) return;
         std::this_thread::sleep_for(Look);
     }
 }

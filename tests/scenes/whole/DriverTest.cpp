@@ -8,7 +8,8 @@
 
 #include "app/text/LocalizationKeys.h"
 #include "app/text/TextProvider.h"
-
+#include "engine/graphics/Bitmap.h"
+#include "engine/input/Screen.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/localization/Localization.h"
@@ -93,6 +94,26 @@ TEST_F(Program, TheDriverAnswersEveryLineAndAFailedCommandChangesNothing) {
     EXPECT_FALSE(playing["sounds"].empty());
 }
 
+TEST_F(Program, AShotIsThePictureOfTheWholeScreen) {
+    Launch(Settings());
+    EXPECT_EQ(RunCommand(*driver, "step 300")["state"], "Rules");
+    const std::string file = dataFolder.Path() / "rules.png";
+    EXPECT_FALSE(RunCommand(*driver, "shot " + file).contains("error"));
+    const auto bytes = Files::Read(file);
+    ASSERT_TRUE(bytes);
+    const auto picture = Bitmap::Decode(*bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, Screen::Width);
+    EXPECT_EQ(picture->height, Screen::Height);
+    // The world, the dimming and the rules card: many colours, all opaque.
+    std::set<std::uint32_t> colours;
+    for (const Color32 pixel : picture->pixels) {
+        ASSERT_EQ(pixel.a, 255);
+        colours.insert(pixel.r | pixel.g << 8 | pixel.b << 16);
+    }
+    EXPECT_GT(colours.size(), 1000u);
+}
+
 TEST_F(Program, AFolderThatCannotBeWrittenIsToldOnceASessionInTheLanguageOfTheGameWhichPlaysOn) {
     std::set<std::string> notices;
     for (const auto& [language, code] : {std::pair{"English", "en-US"}, {"Spanish", "es-ES"}}) {
@@ -114,6 +135,7 @@ TEST_F(Program, AFolderThatCannotBeWrittenIsToldOnceASessionInTheLanguageOfTheGa
             return false;
         };
         ASSERT_TRUE(shownWithin(60s)) << language;
+        StepSeconds(1);  // Until the box has come in.
         Shot(std::string("unsaved_") + language);
         Tap("MessageOK");
         Tap("Play");
