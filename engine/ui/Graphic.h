@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,6 +17,9 @@ struct Material;
 class Graphic : public UIComponent {
 public:
     bool raycastTarget = true;  ///< Whether it catches touches.
+    /// How far in from the edges of its rectangle, in canvas units, it is wholly opaque, where it is: the cameras
+    /// below its canvas then paint nothing there while it is painted opaque.
+    std::optional<float> solidInset;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color);

@@ -1,6 +1,9 @@
 #include "scenes/kit/PopupFrame.h"
 
+#include <algorithm>
+
 #include "engine/ui/BackKey.h"
+#include "engine/ui/Image.h"
 #include "ui/tweens/ShowHide.h"
 
 namespace kit {
@@ -18,7 +21,12 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
     SceneObject& root = Node(parent, std::move(name));
     SceneObject& content = Node(root, "Content");
     if (look.dim) Dim(content);
-    SceneObject& panel = Panel(content, "Panel", Center(look.size)).Object();
+    Image& panelImage = Panel(content, "Panel", Center(look.size));
+    // Within its corners the panel is opaque, so the world behind it is left unpainted there.
+    const Sprite::Border corners = panelImage.GetSprite()->GetBorder();
+    panelImage.solidInset = std::max({corners.min.x, corners.min.y, corners.max.x, corners.max.y}) *
+                            panelImage.BorderScale();
+    SceneObject& panel = panelImage.Object();
     const float top = look.title ? RibbonHeight - RibbonRise : Margin;
     SceneObject& body = Node(panel, "Body", Fill({Margin, Margin, top, Margin + LipHeight}));
 
