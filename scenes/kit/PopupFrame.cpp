@@ -22,10 +22,12 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
     SceneObject& content = Node(root, "Content");
     if (look.dim) Dim(content);
     Image& panelImage = Panel(content, "Panel", Center(look.size));
-    // Within its corners the panel is opaque, so the world behind it is left unpainted there.
-    const Sprite::Border corners = panelImage.GetSprite()->GetBorder();
-    panelImage.solidInset = std::max({corners.min.x, corners.min.y, corners.max.x, corners.max.y}) *
-                            panelImage.BorderScale();
+    // The panel is opaque but for its rounded corners and the shadow along its bottom, a seventh of its bottom
+    // border, so the world behind it is left unpainted there.
+    const Sprite::Border border = panelImage.GetSprite()->GetBorder();
+    const float corner = std::max({border.min.x, border.min.y, border.max.x, border.max.y});
+    panelImage.solidInside = {{.edge = corner / 6 * panelImage.BorderScale(),
+                               .corner = corner * panelImage.BorderScale()}};
     SceneObject& panel = panelImage.Object();
     const float top = look.title ? RibbonHeight - RibbonRise : Margin;
     SceneObject& body = Node(panel, "Body", Fill({Margin, Margin, top, Margin + LipHeight}));

@@ -134,18 +134,23 @@ TEST_F(PaintingTest, AnOpaquePanelOverTheWorldKeepsTheCamerasBelowFromPaintingBe
     const auto none = std::vector<std::vector<ScreenQuad>>(passes);
     EXPECT_EQ(hidden(), none);  // Only a graphic that says where it is solid hides anything.
 
-    panel.solidInset = 10;
+    panel.solidInside = {{.edge = 10, .corner = 30}};
     std::vector<std::vector<ScreenQuad>> found = hidden();
     ASSERT_EQ(found.size(), passes);
-    // The eye's opaque pass, its first, closes the panel's inside, 180 by 80 canvas units, a canvas unit being half a pixel; the
-    // camera that shows the panel paints all it has.
-    ASSERT_EQ(found[0].size(), 1u);
-    const ScreenQuad quad = found[0][0];
-    EXPECT_THAT((quad[2] - quad[0]) * Screen::Size() / 2.0f / 0.5f, IsNear(Vec2(180, 80)));
+    // The eye's opaque pass, its first, closes the panel's inside, a cross of two bands in canvas units, a canvas
+    // unit being half a pixel; the camera that shows the panel paints all it has.
+    ASSERT_EQ(found[0].size(), 2u);
+    const auto size = [](const ScreenQuad& quad) { return (quad[2] - quad[0]) * Screen::Size() / 2.0f / 0.5f; };
+    EXPECT_THAT(size(found[0][0]), IsNear(Vec2(180, 40)));
+    EXPECT_THAT(size(found[0][1]), IsNear(Vec2(140, 80)));
     found[0].clear();
     EXPECT_EQ(found, none);
 
-    root.AddComponent<CanvasGroup>().alpha = 0.9f;  // Fading, it hides nothing.
+    panel.SetColor(Color::White.WithAlpha(0.9f));  // See-through, it hides nothing; nor fading.
+    EXPECT_EQ(hidden(), none);
+    panel.SetColor(Color::White);
+    EXPECT_NE(hidden(), none);
+    root.AddComponent<CanvasGroup>().alpha = 0.9f;
     EXPECT_EQ(hidden(), none);
 }
 
