@@ -22,17 +22,6 @@ add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${CMAKE_BINARY_DIR}/za
 configure_file(assets/desktop/zavrik.metainfo.xml ${CMAKE_BINARY_DIR}/zavrik.metainfo.xml @ONLY)
 
 install(TARGETS zavrik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Where the layers are shared libraries, as in the check build, the game's own go with it, beside each other.
-if(ZAVRIK_SHARED_LAYERS)
-    set(library_folder ${CMAKE_INSTALL_LIBDIR}/zavrik)
-    file(RELATIVE_PATH libraries_from_program /${CMAKE_INSTALL_BINDIR} /${library_folder})
-    set(libraries ${layers})
-    list(FILTER libraries EXCLUDE REGEX "^tools/")
-    list(TRANSFORM libraries REPLACE "/" "_")
-    set_target_properties(zavrik PROPERTIES INSTALL_RPATH "$ORIGIN/${libraries_from_program}")
-    set_target_properties(${libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-    install(TARGETS ${libraries} LIBRARY DESTINATION ${library_folder})
-endif()
 if(ZAVRIK_SHARED_LAYERS)
     # A build of shared layers, as the check build is, takes its layers along and finds them from where it stands.
     set(layer_folder ${CMAKE_INSTALL_LIBDIR}/zavrik)

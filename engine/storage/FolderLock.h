@@ -16,10 +16,8 @@ public:
     FolderLock& operator=(FolderLock&&) = delete;
     ~FolderLock();
 
-    bool IsHeld() const { return _descriptor >= 0; }
-
 private:
     explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
 
-    int _descriptor;
+    int _descriptor;  ///< -1 when it holds nothing.
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "scenes/kit/LocalizedLabel.h"
+#include "ui/text/TextStyleManager.h"
 
 namespace kit {
 namespace {
@@ -26,7 +27,10 @@ Lettering Lettering::Aligned(Alignment newAlignment) const { return {style, size
 Lettering Lettering::Wrapped() const { return {style, size, color, true, alignment}; }
 
 TextLook Rim(Color color) {
-    return {.outlineColor = color, .outlineWidth = 0.085f, .shadowColor = color, .shadowOffset = {0, -0.06f}};
+    const TextStyleItem* heavy = TextStyleManager::instance()->GetStyle(Style::Title.style, "");
+    TextLook rim = heavy ? heavy->rim : TextLook();
+    rim.outlineColor = rim.shadowColor = color;
+    return rim;
 }
 
 CustomText& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style,

@@ -54,7 +54,7 @@ inline constexpr Lettering Line{.style = "Line"};
 inline constexpr Lettering Caption{.style = "Caption", .wraps = true};
 }  // namespace Style
 
-/// The ink rim and drop of the heavy styles, or the same in another colour.
+/// The rim and drop of the heavy styles, in ink or in another colour.
 TextLook Rim(Color color = UIPalette::Ink);
 
 CustomText& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style,
