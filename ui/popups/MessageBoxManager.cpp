@@ -205,13 +205,18 @@ void MessageBoxManager::OnCreate() {
 }
 
 Task<> MessageBoxManager::TellProgressIsNotSaved() {
-    if (std::exchange(*_toldProgressIsNotSaved, true) || !simplePopup) co_return;
-    try {
-        co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK), "",
-                                        true);
-    } catch (const Cancelled&) {
-        // Another box has taken its place.
+    if (*_toldProgressIsNotSaved || _tellingProgressIsNotSaved || !simplePopup) co_return;
+    _tellingProgressIsNotSaved = true;
+    while (!*_toldProgressIsNotSaved) {
+        try {
+            co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK),
+                                            "", true);
+            *_toldProgressIsNotSaved = true;
+        } catch (const Cancelled&) {
+            // Another box took its place before the player had read this one, which comes back after it.
+        }
     }
+    _tellingProgressIsNotSaved = false;
 }
 
 void MessageBoxManager::SetOpen(MessageBoxPopup& box, bool open) {

@@ -87,7 +87,7 @@ private:
     void HideQuestionsOtherThan(const MessageBoxPopup& box);
     Task<> ShowMessage(std::shared_ptr<MessageEvent> message);
     void FollowScene(const std::string& sceneName);
-    /// Once a session, when the stored settings cannot be written.
+    /// Once a session, when the stored settings cannot be written: until the player has answered it.
     Task<> TellProgressIsNotSaved();
 
     static inline ClassWide<Ref<MessageBoxManager>> _instance;
@@ -95,5 +95,6 @@ private:
 
     Property<bool> _popupShowing{false};
     std::vector<Ref<MessageBoxPopup>> _openBoxes;
+    bool _tellingProgressIsNotSaved = false;  ///< Its box is up, or waits for another to go.
     std::string _serverWaitText;  ///< What the loading box was given to say while the game waits for the server.
 };
