@@ -66,7 +66,7 @@ TEST_F(ServerWait, ARewardShowsTheWaitWhileItIsCollected) {
     ExpectTheWaitToShow([this] { Tap("RewardOK"); });
 }
 
-TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseEveryWayMeanwhile) {
+TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseByNoWayUntilItHasEnded) {
     for (const std::string way : {"Close", "Done", "the back key"}) {
         SCOPED_TRACE(way);
         SignIn();
@@ -79,12 +79,24 @@ TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseEveryWayMeanwhile) {
         ExpectTheWaitToShow([this] { Tap("SaveName"); });
         StepSeconds(0.5);
         if (way == "Close") Shot("wait-settings");
-        if (way == "the back key") {
-            driver->PressKey(Key::Escape);
-            Step();
-        } else {
-            Tap(way);
-        }
+        const auto close = [&] {
+            if (way == "the back key") {
+                driver->PressKey(Key::Escape);
+                Step();
+            } else {
+                Tap(way);
+            }
+        };
+        close();
+        StepSeconds(1);
+        EXPECT_EQ(settings->State().Value(), PopupState::Appeared) << "closed while the new name was on its way";
+        EXPECT_TRUE(Shows("Waiting for the server"));
+
+        // The server keeps its answer until the request's time-out, which refuses the name.
+        ASSERT_TRUE(StepUntil([&] { return !Shows("Waiting for the server"); }, 35));
+        StepSeconds(0.5);
+        EXPECT_EQ(settings->State().Value(), PopupState::Appeared);
+        close();
         EXPECT_TRUE(StepUntil([&] { return settings->State().Value() == PopupState::Hided; }, 1));
         Quit();
     }
