@@ -49,14 +49,25 @@ TEST_F(ServerWait, AGiftShowsTheWait) {
     ExpectTheWaitToShow([this] { Tap("Send"); });
 }
 
-TEST_F(ServerWait, APurchaseShowsTheWaitOnceTheStoreHasTakenIt) {
+TEST_F(ServerWait, APurchaseShowsOnlyTheShopsOwnWaitUntilItHasEnded) {
     SignIn();
     GoTo("ShopTab", PartTypes::Shop);
     Tap("BuyTicketsRoll");
-    ExpectTheWaitToShow([this] { Tap("StandInSucceed"); });
-    EXPECT_TRUE(Shows("Talking to the store")) << "its own wait too";
-    StepSeconds(0.5);
+    server.Command("fault", {{"kind", "hang"}});
+    Tap("StandInSucceed");
+    ASSERT_TRUE(StepUntil([this] { return Shows("Talking to the store"); }, 1));
+    for (int second = 0; second < 3; ++second) {
+        StepSeconds(1);
+        EXPECT_TRUE(Shows("Talking to the store"));
+        EXPECT_FALSE(Shows("Waiting for the server")) << "a second wait over the shop's own";
+    }
     Shot("wait-shop");
+
+    // Once the purchase has ended at the request's time-out, another wait shows in the loading box again.
+    ASSERT_TRUE(StepUntil([this] { return !Shows("Talking to the store"); }, 35));
+    GoTo("SpinTab", PartTypes::Spin);
+    Tap("PremiumWheelTab");
+    ExpectTheWaitToShow([this] { Tap("Spin"); });
 }
 
 TEST_F(ServerWait, ARewardShowsTheWaitWhileItIsCollected) {
