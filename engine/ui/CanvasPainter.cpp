@@ -92,7 +92,8 @@ void CanvasPainter::Paint(const CanvasContents::Item& item) {
     _style.blend = surface.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
     _style.hole = material ? HoleOf(*material) : std::nullopt;
     Emit(_placed, mainTexture);
-    const bool opaque = std::ranges::all_of(_placed.vertices, [](const UIVertex& vertex) { return vertex.color.a == 255; });
+    const bool opaque =
+        std::ranges::all_of(_placed.vertices, [](const UIVertex& vertex) { return vertex.color.a == 255; });
     if (graphic.solidInside && opaque && item.state.mask < 0 && !_style.hole && _style.blend == Blend::Alpha)
         Hide(graphic, ToWorld(graphic.Object(), item.state));
 }

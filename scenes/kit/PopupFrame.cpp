@@ -26,8 +26,8 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
     // border, so the world behind it is left unpainted there.
     const Sprite::Border border = panelImage.GetSprite()->GetBorder();
     const float corner = std::max({border.min.x, border.min.y, border.max.x, border.max.y});
-    panelImage.solidInside = {{.edge = corner / 6 * panelImage.BorderScale(),
-                               .corner = corner * panelImage.BorderScale()}};
+    panelImage.solidInside = {
+        {.edge = corner / 6 * panelImage.BorderScale(), .corner = corner * panelImage.BorderScale()}};
     SceneObject& panel = panelImage.Object();
     const float top = look.title ? RibbonHeight - RibbonRise : Margin;
     SceneObject& body = Node(panel, "Body", Fill({Margin, Margin, top, Margin + LipHeight}));

@@ -61,6 +61,6 @@ private:
     GlTextures _textures;
     Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
     Bitmap _scene, _smoothed;
-    RenderPass _hiding;  ///< What CloseToDepthTest paints.
+    RenderPass _hiding;               ///< What CloseToDepthTest paints.
     std::optional<Workers> _workers;  ///< Only the software road smooths on the processor.
 };
