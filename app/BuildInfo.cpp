@@ -16,7 +16,7 @@ ClassWide<std::optional<Json>> buildInfoDictionary;
 ClassWide<std::string> buildNumber;
 
 void RegisterTextFile(const std::string& resource, const std::string& extension) {
-    const auto text = Files::Read(Assets::ProgramFolder() / (resource + extension));
+    const auto text = Files::Read(Assets::ShippedFolder() / (resource + extension));
     if (text) Resources::Register<std::string>(resource, [text] { return std::make_shared<std::string>(*text); });
 }
 

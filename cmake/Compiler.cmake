@@ -7,6 +7,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 option(ZAVRIK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ZAVRIK_SHARED_LAYERS "Link each layer as a shared library, so that the test programs share one copy of the game" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
 add_link_options(-fuse-ld=mold)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 include_directories(${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+
+# Every object is position-independent then, so that one precompiled header serves libraries and programs alike.
+if(ZAVRIK_SHARED_LAYERS)
+    add_compile_options(-fPIC)
+endif()
 
 if(ZAVRIK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer

@@ -20,6 +20,10 @@ endmacro()
 
 # Makes the libraries, and writes the table that tools/check_includes.py holds the sources to.
 function(finish_layers)
+    set(layer_kind STATIC)
+    if(ZAVRIK_SHARED_LAYERS)
+        set(layer_kind SHARED)
+    endif()
     foreach(folder IN LISTS layers)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${folder}/*.cpp)
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -31,7 +35,12 @@ function(finish_layers)
 
         layer_target(${folder} target)
         layer_target("${layer_${folder}_USES}" uses)
-        add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/game_headers.cpp)
+        add_library(${target} ${layer_kind} ${sources} ${CMAKE_BINARY_DIR}/game_headers.cpp)
+        if(ZAVRIK_SHARED_LAYERS)
+            # A library calls its own functions directly: looking each one up when a test program starts costs more
+            # than the test itself.
+            target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+        endif()
         target_link_libraries(${target} PUBLIC ${uses} PRIVATE ${layer_${folder}_LIBRARIES})
         if(folder STREQUAL "engine")
             target_compile_options(${target} PRIVATE ${engine_options})

@@ -83,3 +83,19 @@ foreach(folder IN LISTS folders)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The installed tree, as a desktop's own validators see it, and the installed game played in a real window.
+add_test(NAME install-and-play COMMAND ${CMAKE_SOURCE_DIR}/tests/window/install-and-play ${CMAKE_BINARY_DIR})
+set_tests_properties(install-and-play PROPERTIES TIMEOUT 900 PROCESSORS 4)
+
+# The tests that draw with the device, and the driver's pictures, run again on each road, whichever this machine's
+# device would choose.
+foreach(road software hardware)
+    foreach(tests IN ITEMS "engine_graphics_tests;DrawingTest.*" "scenes_whole_tests;*Shot*")
+        list(GET tests 0 target)
+        list(GET tests 1 filter)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER ${filter}
+                             TEST_SUFFIX " on the ${road} road" WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                             PROPERTIES TIMEOUT 900 ENVIRONMENT ZAVRIK_DRAWING=${road})
+    endforeach()
+endforeach()

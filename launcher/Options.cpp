@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <random>
 
 #include "engine/core/Application.h"
@@ -23,16 +24,30 @@ void CheckHomeScene(const std::string& scene) {
     if (std::ranges::find(names, scene) != names.end()) return;
     throw std::runtime_error(fmt::format("there is no scene \"{}\"; choose from {}", scene, fmt::join(names, ", ")));
 }
+
+/// The whole text must be a number that 64 bits hold; no sign, so that -1 does not wrap round.
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw std::runtime_error(fmt::format("--seed: \"{}\" is not a whole number from 0 to {}", text,
+                                             std::numeric_limits<uint64_t>::max()));
+    }
+    return seed;
+}
 }  // namespace
 
 std::variant<Options, int> Options::Parse(Program program, int argc, const char* const* argv) {
     const bool driver = program == Program::Driver;
     Options options{.seed = driver ? 1 : std::random_device()()};
-    std::string scene, config, dataFolder = DefaultDataFolder();
+    std::string scene, config, seed, dataFolder = DefaultDataFolder();
 
     CLI::App parser(driver ? "The game on a virtual clock: reads one command a line and answers each in JSON."
                            : "Zavrik: a goose runner and seven more minigames.",
                     driver ? "zavrik-drive" : "zavrik");
+    parser.footer(
+        "The data folder keeps the best scores and settings, for one game at a time. A bad option or file, or a data "
+        "folder that another game is using, gives one line and exit status 2.");
     // Printed here, since the parser's own version flag leaves the line open.
     parser.add_flag_callback(
         "--version",
@@ -46,10 +61,12 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
             ->type_name("NAME");
     const auto* configGiven = parser.add_option("--config", config, "JSON settings: hosts and keys")->type_name("FILE");
     parser.add_option("--data-dir", dataFolder, "The persistent data folder")->type_name("DIR")->capture_default_str();
-    if (driver) parser.add_option("--seed", options.seed, "The seed of the random numbers")->type_name("N");
+    const CLI::Option* seedGiven =
+        driver ? parser.add_option("--seed", seed, "The seed of the random numbers")->type_name("N") : nullptr;
 
     try {
         parser.parse(argc, argv);
+        if (seedGiven && *seedGiven) options.seed = ParseSeed(seed);
         if (*configGiven) options.settings = Settings::Load(config);
         if (*sceneGiven) options.settings.homeScene = scene;
         CheckHomeScene(options.settings.homeScene);
@@ -68,4 +85,12 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
         fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
         return UsageError;
     }
+}
+
+std::variant<FolderLock, int> Options::HoldDataFolder() const {
+    if (auto lock = FolderLock::Take(dataFolder)) return std::move(*lock);
+    fmt::print(stderr,
+               "zavrik: another game is using the data folder \"{}\"; close it first, or give another --data-dir\n",
+               dataFolder.string());
+    return UsageError;
 }

@@ -1,6 +1,6 @@
 #include "scenes/BonusText.h"
 
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/kit/Kit.h"
 #include "ui/widgets/FloatingText.h"
 #include "ui/widgets/SmallAnimators.h"
@@ -8,8 +8,8 @@
 using namespace kit;
 
 FloatingText& BonusTextTemplate(float size, Vec3 drift, float seconds) {
-    WorldText& words = WorldLabel(CreateTemplate("Texts"), "BonusText", "", Style::Title, size);
-    words.OwnCanvas().overScenery = true;
+    CustomText& words = WorldLabel(CreateTemplate("Texts"), "BonusText", "", Style::Title, size);
+    WorldCanvas(words.Object()).overScenery = true;
     SceneObject& label = words.Object();
     label.AddComponent<Floating>().PositionDirection = drift;
     auto& text = label.AddComponent<FloatingText>();

@@ -1,5 +1,6 @@
 #include "scenes/RewardPresentation.h"
 
+#include "engine/ui/BackKey.h"
 #include "lobby/screens/shop/StoreProceedingsView.h"
 #include "scenes/PrizeStage.h"
 #include "scenes/kit/Kit.h"
@@ -64,6 +65,10 @@ StoreProceedingsView& AddRewardPresentation(SceneObject& layer) {
     const PrizeStage stage = AddPrizeStage(root, "CollectReward");
     Picture(stage.overlay, "Glow", ShapeSprite("glow"), Center(Vec2(700)), UIPalette::White.WithAlpha(0.3f));
     view._fadeButton = stage.tap;
+    // Below the counters, which the pieces fly to.
+    Button& close = IconButton(stage.overlay, "Close", "close", TopRight(ButtonSize::Round, {40, 200}), UIPalette::Red);
+    close.Object().AddComponent<BackKey>();
+    view._closeButton = close;
     view._showHideAnim = stage.showHide;
     view._tapToContinueAnim = stage.hint;
     view._timeToTapToContinue = 2;

@@ -6,22 +6,39 @@
 
 #include "engine/storage/Assets.h"
 
-Table::Table(std::shared_ptr<const Json> value, std::string place)
-    : _value(std::move(value)), _place(std::move(place)) {}
+Table::Table(std::shared_ptr<const Json> value, std::string place, std::string file)
+    : _value(std::move(value)), _place(std::move(place)), _file(std::move(file)) {}
 
-Table Table::Load(const std::string& assetName) { return Parse(Assets::Read(assetName), assetName); }
+Table Table::Load(const std::string& assetName) {
+    std::string text;
+    try {
+        text = Assets::Read(assetName);
+    } catch (const std::runtime_error& error) {
+        Assets::ReportDamaged(assetName);
+        throw TableError(error.what());
+    }
+    return FromText(text, assetName, assetName);
+}
 
-Table Table::Parse(std::string_view text, const std::string& name) {
+Table Table::Parse(std::string_view text, const std::string& name) { return FromText(text, name, ""); }
+
+Table Table::FromText(std::string_view text, const std::string& name, const std::string& file) {
     std::optional<Json> document = ParseJson(text);
-    if (!document) throw TableError(name + ": is not JSON");
-    return {std::make_shared<const Json>(std::move(*document)), name};
+    if (!document) {
+        if (!file.empty()) Assets::ReportDamaged(file);
+        throw TableError(name + ": is not JSON");
+    }
+    return {std::make_shared<const Json>(std::move(*document)), name, file};
 }
 
 Table Table::Part(const Json& part, const std::string& step) const {
-    return {std::shared_ptr<const Json>(_value, &part), _place + "/" + step};
+    return {std::shared_ptr<const Json>(_value, &part), _place + "/" + step, _file};
 }
 
-void Table::Fail(const std::string& problem) const { throw TableError(_place + ": " + problem); }
+void Table::Fail(const std::string& problem) const {
+    if (!_file.empty()) Assets::ReportDamaged(_file);
+    throw TableError(_place + ": " + problem);
+}
 
 bool Table::Has(const std::string& key) const { return FindMember(*_value, key) != nullptr; }
 

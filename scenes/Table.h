@@ -15,7 +15,8 @@ struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A value somewhere in a table. Whatever is asked of it that it is not throws a TableError.
+/// A value somewhere in a table. Whatever is asked of it that it is not throws a TableError; in a table loaded from
+/// the assets, that also reports the file as damaged, since the game cannot do without its tables.
 class Table {
 public:
     static Table Load(const std::string& assetName);
@@ -36,9 +37,11 @@ public:
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
-    Table(std::shared_ptr<const Json> value, std::string place);
+    Table(std::shared_ptr<const Json> value, std::string place, std::string file);
+    static Table FromText(std::string_view text, const std::string& name, const std::string& file);
     Table Part(const Json& part, const std::string& step) const;
 
     std::shared_ptr<const Json> _value;  ///< Keeps the whole document alive.
     std::string _place;
+    std::string _file;  ///< The asset it came from, if any.
 };

@@ -43,7 +43,7 @@ std::shared_ptr<AudioConfig> MakeConfig() {
 
 /// By key: a WAV file, or the folder that holds the takes of a random set.
 std::map<std::string, fs::path> RenderedSounds() {
-    const fs::path folder = Assets::ProgramFolder() / "sounds";
+    const fs::path folder = Assets::ShippedFolder() / "sounds";
     std::map<std::string, fs::path> sounds;
     std::error_code error;
     for (const auto& family : fs::directory_iterator(folder, error)) {

@@ -55,8 +55,10 @@ AudioClip::Format AudioClip::ReadFormat() const {
     WaveHeader header{};
     std::ifstream file(_file, std::ios::binary);
     file.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!file || !header.IsMono16() || sizeof header + header.dataSize > std::filesystem::file_size(_file)) {
-        Log::Error("{} is not a whole mono 16-bit WAV file", _file.string());
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(_file, missing);
+    if (!file || missing || !header.IsMono16() || sizeof header + header.dataSize > size) {
+        Log::Warning("{} is not a whole mono 16-bit WAV file, and is left silent", _file.string());
         return {};
     }
     return {header.sampleRate, header.dataSize / sizeof(std::int16_t)};

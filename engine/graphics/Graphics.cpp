@@ -28,6 +28,8 @@ void Graphics::Finish() {
     if (_device && _shown) _device().Finish();
 }
 
+std::uint64_t Graphics::BytesReadBack() { return _device && _shown ? _device().BytesReadBack() : 0; }
+
 Bitmap Graphics::Capture() {
     if (!_device) throw std::logic_error("there is no graphics device to draw with");
     return _device().Capture(Compose());

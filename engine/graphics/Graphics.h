@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     Frame& Compose();
     /// Of the last frame composed for the screen.
     FrameStatistics Statistics() const { return _statistics; }
+    /// What the device has read back from its own memory to show frames, in all: see GraphicsDevice.
+    std::uint64_t BytesReadBack();
 
     /// That of the device when it last showed a frame, by which pictures are painted sharp enough.
     float Magnification() const { return _magnification; }

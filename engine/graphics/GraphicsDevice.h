@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/graphics/Bitmap.h"
 
 class Frame;
@@ -19,4 +21,6 @@ public:
     virtual float Magnification() const { return 1; }
     /// Draws the frame at its own size, out of sight, and returns the picture.
     virtual Bitmap Capture(const Frame& frame) = 0;
+    /// How many bytes it has read back from the device, in all, to show the frames it was shown; captures aside.
+    virtual std::uint64_t BytesReadBack() const { return 0; }
 };

@@ -71,19 +71,31 @@ std::shared_ptr<Texture> Texture::Load(const std::string& assetPath, float svgSc
     std::shared_ptr<Texture>& texture = World::Use<SharedTextures>().loaded[{assetPath, svgScale}];
     if (texture) return texture;
 
-    std::string bytes = Assets::Read(assetPath);
-    texture = assetPath.ends_with(".svg") ? FromSvg(std::move(bytes), svgScale) : Decode(bytes);
-    if (!texture) throw std::runtime_error(assetPath + " is not a readable picture");
+    // A picture that is missing or damaged is left out, as a blank.
+    try {
+        std::string bytes = Assets::Read(assetPath);
+        texture = assetPath.ends_with(".svg") ? FromSvg(std::move(bytes), svgScale) : Decode(bytes);
+        if (!texture) throw std::runtime_error("it is not a readable picture");
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The picture {} is left out: {}", assetPath, error.what());
+        texture = std::make_shared<Texture>(1, 1);
+    }
     texture->name = assetPath;
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromSvg(std::string svg, float scale) {
-    const Vec2 size = SvgSize(svg) * scale;
+    Vec2 size(1);
+    try {
+        size = SvgSize(svg) * scale;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("An SVG drawing is left out: {}", error.what());
+        return std::make_shared<Texture>(1, 1);
+    }
     const int width = CeilToInt(size.x), height = CeilToInt(size.y);
     return std::make_shared<Texture>(width, height, [svg = std::move(svg), width, height] {
         std::optional<Bitmap> bitmap = Bitmap::PaintSvg(svg, width, height);
-        if (!bitmap) Log::Error("An SVG drawing cannot be painted");
+        if (!bitmap) Log::Warning("An SVG drawing cannot be painted, and is left blank");
         return std::move(bitmap).value_or(Bitmap());
     });
 }

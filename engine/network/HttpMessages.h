@@ -12,7 +12,7 @@ struct HttpRequest {
     std::string url;
     std::optional<std::string> body;  ///< With a body the request is a POST, without one a GET.
     HttpHeaders headers;
-    float timeoutSeconds = 0;    ///< For the whole exchange, on the wall clock; 0 is no limit.
+    float timeoutSeconds = 0;    ///< For the whole exchange, on the world's real clock; 0 is no limit.
     size_t maxBytes = 16 << 20;  ///< A larger reply is an error.
 };
 

@@ -15,6 +15,11 @@ public:
         _items.push_back(std::move(item));
     }
 
+    bool IsEmpty() {
+        const std::lock_guard lock(_mutex);
+        return _items.empty();
+    }
+
     /// Everything put in so far, oldest first.
     std::vector<T> TakeAll() {
         const std::lock_guard lock(_mutex);

@@ -13,6 +13,14 @@ struct SharedWorker {
     std::shared_ptr<detail::WebSocketWorker> worker = std::make_shared<detail::WebSocketWorker>();
 };
 
+/// Awaits the next thing that the link hears.
+NetworkWait HeardFrom(const std::shared_ptr<detail::WebSocketLink>& link) {
+    return NetworkWait([weak = std::weak_ptr(link)] {
+        const auto link = weak.lock();
+        return !link || !link->events.IsEmpty();
+    });
+}
+
 }  // namespace
 
 WebSocket::WebSocket(std::string url, WebSocketHandlers handlers)
@@ -28,11 +36,14 @@ void WebSocket::Open() {
     }
     _worker = World::Use<SharedWorker>().worker;
     _link = _worker->Open(*Url::Parse(_url), connectTimeoutSeconds, keepAlivePings);
+    _opening = HeardFrom(_link);
     _polling = EveryFrame().Subscribe([this] { Poll(); });
 }
 
 void WebSocket::Send(std::string text) {
-    if (_link) _link->Send(std::move(text));
+    if (!_link) return;
+    if (!_unanswered.IsActive()) _unanswered = HeardFrom(_link);
+    _link->Send(std::move(text));
 }
 
 void WebSocket::Close(std::optional<uint16_t> code, std::string reason) {
@@ -42,7 +53,10 @@ void WebSocket::Close(std::optional<uint16_t> code, std::string reason) {
 void WebSocket::Poll() {
     const Ref self(this);
     for (const detail::WebSocketEvent& event : _link->events.TakeAll()) {
-        if (self) Guarded(self, [&] { Deliver(event); });
+        if (!self) break;
+        _unanswered.End();
+        if (event.kind != Kind::Message) _opening.End();
+        Guarded(self, [&] { Deliver(event); });
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/core/Tracked.h"
+#include "engine/network/NetworkWait.h"
 
 namespace detail {
 class WebSocketLink;
@@ -48,4 +49,6 @@ private:
     std::shared_ptr<detail::WebSocketWorker> _worker;  ///< Shared, since a socket may outlive the world.
     std::shared_ptr<detail::WebSocketLink> _link;
     Subscription _polling;
+    /// Until it opens or fails, and from a message sent until the next thing heard.
+    NetworkWait _opening, _unanswered;
 };

@@ -1,19 +1,39 @@
 #include "engine/storage/Assets.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "InstalledData.h"
+#include "engine/World.h"
 #include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace Assets {
+namespace {
+struct Damage {
+    Property<std::string> first{std::string()};
+};
+}  // namespace
+
 const fs::path& ProgramFolder() {
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     return folder;
 }
 
-fs::path Path(const std::string& name) { return ProgramFolder() / "assets" / name; }
+fs::path ShippedFolder() {
+    const char* other = std::getenv("ZAVRIK_FILES");
+    if (other && *other) return fs::path(other);
+    static const fs::path folder = [] {
+        std::error_code missing;
+        if (fs::is_directory(ProgramFolder() / "assets", missing)) return ProgramFolder();
+        return (ProgramFolder() / InstalledDataFromProgram).lexically_normal();
+    }();
+    return folder;
+}
+
+fs::path Path(const std::string& name) { return ShippedFolder() / "assets" / name; }
 
 std::string Read(const std::string& name) {
     auto content = Files::Read(Path(name));
@@ -30,4 +50,11 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
     std::ranges::sort(names);
     return names;
 }
+
+void ReportDamaged(const std::string& name) {
+    Property<std::string>& first = World::Use<Damage>().first;
+    if (first.Value().empty()) first.Set(name);
+}
+
+const Property<std::string>& FirstDamaged() { return World::Use<Damage>().first; }
 }  // namespace Assets

@@ -1,5 +1,8 @@
 #include "engine/storage/StoredSettings.h"
 
+#include <fmt/chrono.h>
+
+#include <algorithm>
 #include <future>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// Changes are gathered for this long, on the machine's clock: it is the machine that may stop.
 constexpr auto SaveDelay = std::chrono::milliseconds(400);
+constexpr size_t DamagedCopiesKept = 5;
 
 std::optional<Values> Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -39,6 +43,30 @@ std::string Render(const Values& values) {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+/// Moves a damaged file to a name of its own, "settings.json.damaged-" and the time, and keeps only the newest few
+/// such copies, so that a second damage neither overwrites the first nor lets them pile up.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const std::string prefix = file.filename().string() + ".damaged-";
+    const auto now = std::chrono::system_clock::now();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}.{:03}",
+                                          fmt::gmtime(std::chrono::system_clock::to_time_t(now)), milliseconds.count());
+    fs::path aside = fs::path(file).replace_filename(prefix + stamp);
+    for (int twin = 2; fs::exists(aside); ++twin) aside.replace_filename(fmt::format("{}{}.{}", prefix, stamp, twin));
+    std::error_code ignored;
+    fs::rename(file, aside, ignored);
+
+    // The names sort by time, since the stamp has a fixed width.
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+        if (entry.path().filename().string().starts_with(prefix)) copies.push_back(entry.path());
+    }
+    std::ranges::sort(copies);
+    for (size_t excess = 0; excess + DamagedCopiesKept < copies.size(); ++excess) fs::remove(copies[excess], ignored);
+    return aside;
+}
+
 class Store : public System {
 public:
     Store() {
@@ -50,9 +78,7 @@ public:
             values = std::move(*parsed);
             return;
         }
-        const auto aside = std::filesystem::path(_file).concat(".damaged");
-        std::error_code ignored;
-        std::filesystem::rename(_file, aside, ignored);
+        const auto aside = SetAside(_file);
         Log::Warning("The stored settings are damaged. They were set aside as {}", aside.string());
     }
 
@@ -68,11 +94,12 @@ public:
 
     void OnLateFrame() override {
         if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        FinishWriting();
+        if (const auto written = FinishWriting()) unsaved.Set(!*written);
         if (_due && SteadyClock::now() >= *_due) StartWriting();
     }
 
     Values values;
+    Property<bool> unsaved{false};
 
 private:
     void StartWriting() {
@@ -82,10 +109,13 @@ private:
             std::async(std::launch::async, [file = _file, copy = values] { return Files::Write(file, Render(copy)); });
     }
 
-    void FinishWriting() {
-        if (!_writing.valid() || _writing.get()) return;
+    /// Whether the last write succeeded; none if there was none to finish.
+    std::optional<bool> FinishWriting() {
+        if (!_writing.valid()) return std::nullopt;
+        if (_writing.get()) return true;
         Changed(10 * SaveDelay);
         if (!std::exchange(_warned, true)) Log::Warning("Cannot write {}; progress is not being saved", _file.string());
+        return false;
     }
 
     std::filesystem::path _file;
@@ -127,4 +157,6 @@ void Delete(const std::string& key) {
 void Save() { TheStore().Changed({}); }
 
 const std::map<std::string, Value>& All() { return TheStore().values; }
+
+const Property<bool>& Unsaved() { return TheStore().unsaved; }
 }  // namespace StoredSettings

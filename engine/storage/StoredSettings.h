@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/reactive/Property.h"
+
 namespace StoredSettings {
 using Value = std::variant<int, float, std::string>;
 
@@ -23,4 +25,8 @@ void Delete(const std::string& key);
 void Save();
 
 const std::map<std::string, Value>& All();
+
+/// True from a write that failed, when progress is not being saved, until one succeeds. A failed write is tried again
+/// every few seconds.
+const Property<bool>& Unsaved();
 }  // namespace StoredSettings

@@ -94,7 +94,9 @@ std::vector<CanvasContents> CanvasContents::OfAllCanvases() {
 Graphic* CanvasContents::Hit(const std::vector<CanvasContents>& all, Vec2 screenPoint) {
     for (const CanvasContents& contents : std::views::reverse(all)) {
         for (const Item& item : std::views::reverse(contents.items)) {
-            if (contents.IsHit(item, screenPoint)) return item.graphic;
+            // What its groups have faded out is not drawn: it takes the touch, and nothing in it answers. A graphic of
+            // a clear colour of its own still answers, since that is how a tap area is made.
+            if (contents.IsHit(item, screenPoint)) return item.state.alpha < UnseenAlpha ? nullptr : item.graphic;
         }
     }
     return nullptr;

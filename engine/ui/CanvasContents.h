@@ -31,6 +31,9 @@ struct Inherited {
 /// which holds until game code next runs.
 class CanvasContents {
 public:
+    /// Groups that fade a graphic below this much leave it undrawn.
+    static constexpr float UnseenAlpha = 0.01f;
+
     struct Item {
         Graphic* graphic = nullptr;
         Inherited state;
@@ -50,7 +53,7 @@ public:
 
     /// Those of every canvas on the screen, the bottommost first.
     static std::vector<CanvasContents> OfAllCanvases();
-    /// The topmost graphic of all that a touch would hit, or null.
+    /// The topmost graphic of all that a touch would hit, or null, also when that one is not drawn.
     static Graphic* Hit(const std::vector<CanvasContents>& all, Vec2 screenPoint);
 
     bool IsHit(const Item& item, Vec2 screenPoint) const;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/World.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/Assets.h"
 #include "engine/ui/Clipping.h"
@@ -62,14 +63,31 @@ std::vector<Vec2> RowEnds(const Bitmap& bitmap) {
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& assetPath) {
     std::shared_ptr<Sprite>& sprite = World::Use<KnownSprites>().byPath[assetPath];
-    if (!sprite) sprite = Parse(assetPath.substr(assetPath.rfind('/') + 1), Assets::Read(assetPath + ".svg"));
+    if (sprite) return sprite;
+    std::string name = assetPath.substr(assetPath.rfind('/') + 1);
+    try {
+        sprite = Parse(name, Assets::Read(assetPath + ".svg"));
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The picture {}.svg is left out: {}", assetPath, error.what());
+        sprite = Blank(std::move(name));
+    }
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, const std::string& svg) {
     std::shared_ptr<Sprite>& sprite = World::Use<KnownSprites>().byDrawing[name + svg];
-    if (!sprite) sprite = Parse(std::move(name), svg);
+    if (sprite) return sprite;
+    try {
+        sprite = Parse(name, svg);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The picture {} is left out: {}", name, error.what());
+        sprite = Blank(std::move(name));
+    }
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Blank(std::string name) {
+    return Parse(std::move(name), R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
 }
 
 std::shared_ptr<Sprite> Sprite::Parse(std::string name, std::string svg) {
@@ -122,7 +140,9 @@ const std::vector<Vec2>& Sprite::SolidOutline() {
 
 Bitmap Sprite::Paint(float pixelsPerUnit) const {
     const Vec2 pixels = glm::max(glm::round(_size * pixelsPerUnit), Vec2(1));
-    auto bitmap = Bitmap::PaintSvg(_svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    if (!bitmap) throw std::runtime_error(fmt::format("The drawing \"{}\" cannot be painted", name));
-    return std::move(*bitmap);
+    const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+    auto bitmap = Bitmap::PaintSvg(_svg, width, height);
+    if (bitmap) return std::move(*bitmap);
+    Log::Warning("The drawing \"{}\" cannot be painted, and is left blank", name);
+    return Bitmap(width, height);
 }

@@ -20,9 +20,9 @@ public:
     std::string name;
 
     /// The SVG at a path below assets/, without its extension: "ui/icons/star". Shared by all who ask, and named
-    /// after its file. Throws if it is missing or states no size.
+    /// after its file. A picture that is missing or damaged is left out: the sprite is blank, with a warning.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
-    /// A drawing made in code; equal drawings share one sprite.
+    /// A drawing made in code; equal drawings share one sprite. A damaged one is blank, as above.
     static std::shared_ptr<Sprite> FromSvg(std::string name, const std::string& svg);
 
     Vec2 Size() const { return _size; }
@@ -37,6 +37,7 @@ public:
 
 private:
     static std::shared_ptr<Sprite> Parse(std::string name, std::string svg);
+    static std::shared_ptr<Sprite> Blank(std::string name);
     Bitmap Paint(float pixelsPerUnit) const;
 
     std::string _svg;

@@ -16,7 +16,7 @@ namespace {
 
 using detail::CanvasContents;
 
-constexpr float FaintestAlpha = 0.01f;
+constexpr float FaintestAlpha = CanvasContents::UnseenAlpha;
 /// Where a button is tried along each axis, the middle first.
 constexpr std::array ProbeShares{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 

@@ -97,6 +97,13 @@ Task<bool> ServerContext::SignIn(CancellationToken token) {
     _networkConnection =
         std::make_shared<Connection::NetworkConnection>(*_serverInfo, _accessKey, std::to_string(reply.Value->Id));
     _serverProtocol = std::make_shared<Connection::ServerProtocol>(_networkConnection);
+    // Whatever the player is waiting for, a late answer shows; a screen with a wait of its own shows both.
+    _networkConnection->IsWaiting()
+        .Subscribe([boxes = _messageBoxManager](bool waiting) {
+            if (!boxes) return;
+            waiting ? boxes->ShowServerWaitPopup() : boxes->CloseServerWaitPopup();
+        })
+        .AddTo(_compositeDisposable);
 
     const auto schedule = _serverInfo->ScheduledGamesConfig.value_or(Connection::GameScheduleConfig());
     const auto state = co_await _serverProtocol->PerformInitialRequest(schedule.ScheduledGameQueryCount);

@@ -1,5 +1,7 @@
 #include "minigames/drop_down/DropDownBall.h"
 
+#include <cmath>
+
 #include "app/SceneNames.h"
 #include "app/ScenePhysicsSettings.h"
 #include "engine/animation/Animator.h"
@@ -285,8 +287,9 @@ Routine DropDownBall::Invincibility(float seconds) {
 }
 
 Routine DropDownBall::Blink(float seconds) {
-    const double end = Time::Now() + seconds;
-    while (Time::Now() < end) {
+    // Counted in beats, so that the last ends with the invincibility: a clock read against an end time starts one more.
+    const long beats = m_blinkDuration > 0 ? std::lround(seconds / (2 * m_blinkDuration)) : 0;
+    for (long beat = 0; beat < beats; ++beat) {
         if (m_renderer) m_renderer->SetEnabled(false);
         co_await Seconds(m_blinkDuration);
         if (m_renderer) m_renderer->SetEnabled(true);

@@ -11,12 +11,18 @@ bool PlayerReinforcementMessageData::DataEntry::IsScoresMatch(int curScores) con
 }
 
 std::shared_ptr<PlayerReinforcementMessageData> PlayerReinforcementMessageData::Load() {
+    constexpr auto File = "tables/encouragement.json";
     auto data = std::make_shared<PlayerReinforcementMessageData>();
-    for (const Json& row : Json::parse(Assets::Read("tables/encouragement.json"))) {
-        data->_entries.push_back({.Id = row.at("id"),
-                                  .ScoresRange = {row.value("lowestScore", 0), row.value("highestScore", 0)},
-                                  .MinigameNames = row.value("minigames", std::vector<std::string>()),
-                                  .FriendsRequired = row.value("friendsRequired", false)});
+    try {
+        for (const Json& row : Json::parse(Assets::Read(File))) {
+            data->_entries.push_back({.Id = row.at("id"),
+                                      .ScoresRange = {row.value("lowestScore", 0), row.value("highestScore", 0)},
+                                      .MinigameNames = row.value("minigames", std::vector<std::string>()),
+                                      .FriendsRequired = row.value("friendsRequired", false)});
+        }
+    } catch (const std::exception&) {
+        Assets::ReportDamaged(File);
+        throw;
     }
     return data;
 }

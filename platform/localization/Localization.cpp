@@ -31,7 +31,9 @@ Localization::Localization() { ImportBuiltInSheet(); }
 void Localization::ImportBuiltInSheet() {
     for (const std::string& sheet : Assets::List(BuiltInFolder, ".csv")) {
         const std::string error = _source.ImportCsv(Assets::Read(sheet));
-        if (!error.empty()) Log::Error("{}: {}", sheet, error);
+        if (error.empty()) continue;
+        Log::Error("{}: {}", sheet, error);
+        Assets::ReportDamaged(sheet);
     }
     ChooseLanguage();
 }

@@ -1,5 +1,6 @@
 #include "scenes/boot/MessageBoxes.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "scenes/boot/BootArt.h"
 #include "ui/popups/LoadingMessageBoxPopup.h"
 #include "ui/popups/MessageBoxManager.h"
@@ -44,8 +45,10 @@ MessageBoxPopup& AddTwoButtonBox(SceneObject& parent) {
     return box;
 }
 
+/// A notice that touches pass through, so that what can be closed while the game waits still closes.
 LoadingMessageBoxPopup& AddLoadingBox(SceneObject& parent) {
-    const PopupFrame frame = Dialog(parent, "LoadingPopup", {.size = {720, 480}});
+    const PopupFrame frame = Dialog(parent, "LoadingPopup", {.size = {720, 480}, .dim = false});
+    frame.content.GetOrAddComponent<CanvasGroup>().blocksRaycasts = false;
     auto& box = frame.Add<LoadingMessageBoxPopup>();
     box.spinnerImage = AddReel(frame.body, "Spinner", Top(Vec2(BadgeSize), {0, 10}));
     box.spinnerRotationSpeed = 180;

@@ -2,6 +2,7 @@
 
 #include "app/text/TextProvider.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/BackKey.h"
 #include "platform/StandInDialog.h"
 #include "scenes/boot/BootArt.h"
 
@@ -40,17 +41,19 @@ private:
               TopBand(260, 160, 70));
 
         const auto addChoice = [&](StandInOutcome outcome, std::string name, const char* key, Place place,
-                                   Color color) {
-            TextButton(panel, std::move(name), Term(key), place, color).onClick.AddListener([answer, outcome] {
-                answer.SetResult(outcome);
-            });
+                                   Color color) -> Button& {
+            Button& button = TextButton(panel, std::move(name), Term(key), place, color);
+            button.onClick.AddListener([answer, outcome] { answer.SetResult(outcome); });
+            return button;
         };
         const Vec2 half{370, ButtonSize::Medium.y}, corner{65, 70};
         addChoice(StandInOutcome::Succeed, "StandInSucceed", kind == Kind::Purchase ? "StandIn_Buy" : "StandIn_Watch",
                   BottomBand(half.y, 250, corner.x), UIPalette::Green);
         addChoice(StandInOutcome::Fail, "StandInFail", "StandIn_Fail", BottomLeft(half, corner), UIPalette::Red);
-        addChoice(StandInOutcome::Cancel, "StandInCancel", "StandIn_Cancel", BottomRight(half, corner),
-                  UIPalette::Blue);
+        // The back key cancels, as it closes every other dialog.
+        addChoice(StandInOutcome::Cancel, "StandInCancel", "StandIn_Cancel", BottomRight(half, corner), UIPalette::Blue)
+            .Object()
+            .AddComponent<BackKey>();
         return canvas;
     }
 };

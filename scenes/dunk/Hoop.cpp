@@ -7,7 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "minigames/dunk/DunkLayers.h"
 #include "scenes/BonusText.h"
 #include "scenes/art/Effects.h"

@@ -1,13 +1,17 @@
 #include "scenes/kit/Labels.h"
 
-#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/kit/LocalizedLabel.h"
+#include "ui/text/TextStyleManager.h"
 
 namespace kit {
 namespace {
 
-constexpr float SmallestShare = 0.5f;
-constexpr float RimmedSpacing = 0.025f;  // Keeps rims from closing the gaps between letters.
+/// Gives a label in the 3D scene its canvas when the label is made, after whatever its builder has added to it.
+class WorldCanvasMaker : public Component {
+public:
+    void OnCreate() override { WorldCanvas(Object()); }
+};
 
 }  // namespace
 
@@ -17,34 +21,32 @@ Words Term(std::string key) {
     return words;
 }
 
-Lettering Lettering::Sized(float newSize) const { return {newSize, color, outlined, wraps, alignment}; }
-Lettering Lettering::Colored(Color newColor) const { return {size, newColor, outlined, wraps, alignment}; }
-Lettering Lettering::Aligned(Alignment newAlignment) const { return {size, color, outlined, wraps, newAlignment}; }
-Lettering Lettering::Wrapped() const { return {size, color, outlined, true, alignment}; }
+Lettering Lettering::Sized(float newSize) const { return {style, newSize, color, wraps, alignment}; }
+Lettering Lettering::Colored(Color newColor) const { return {style, size, newColor, wraps, alignment}; }
+Lettering Lettering::Aligned(Alignment newAlignment) const { return {style, size, color, wraps, newAlignment}; }
+Lettering Lettering::Wrapped() const { return {style, size, color, true, alignment}; }
 
 TextLook Rim(Color color) {
-    return {.outlineColor = color, .outlineWidth = 0.085f, .shadowColor = color, .shadowOffset = {0, -0.06f}};
+    const TextStyleItem* heavy = TextStyleManager::instance()->GetStyle(Style::Title.style, "");
+    TextLook rim = heavy ? heavy->rim : TextLook();
+    rim.outlineColor = rim.shadowColor = color;
+    return rim;
 }
 
-Text& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style, const Place& place) {
-    auto& label = place.ApplyTo(parent.AddChild(std::move(name))).Object().AddComponent<Text>();
+CustomText& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style,
+                  const Place& place) {
+    auto& label = place.ApplyTo(parent.AddChild(std::move(name))).Object().AddComponent<CustomText>();
     Letter(label, words, style);
     return label;
 }
 
-void Letter(Text& label, const Words& words, const Lettering& style) {
-    label.SetSettings({
-        .font = Font::Find(style.outlined ? "LeagueSpartan-ExtraBold" : "LeagueSpartan-SemiBold"),
-        .fontSize = style.size,
-        .alignment = style.alignment,
-        .wrap = style.wraps,
-        .overflow = TextOverflow::Ellipsis,
-        .characterSpacing = style.outlined ? RimmedSpacing : 0,
-        .bestFit = true,
-        .minFontSize = style.size * SmallestShare,
-    });
-    label.SetColor(style.color);
-    label.SetLook(style.outlined ? Rim() : TextLook());
+void Letter(CustomText& label, const Words& words, const Lettering& style) {
+    label.SetSettings({.alignment = style.alignment, .wrap = style.wraps, .overflow = TextOverflow::Ellipsis});
+    label.styleName = style.style;
+    label.ownFontSize = style.size;
+    label.ownColor = style.color;
+    label.fitsInLayoutPasses = false;
+    label.UpdateTextStyle();
     if (words.isKey) {
         label.Object().GetOrAddComponent<LocalizedLabel>().SetKey(words.text);
     } else {
@@ -52,11 +54,12 @@ void Letter(Text& label, const Words& words, const Lettering& style) {
     }
 }
 
-WorldText& WorldLabel(SceneObject& parent, std::string name, const Words& words, const Lettering& style, float size,
-                      Vec3 position, Vec2 box) {
+CustomText& WorldLabel(SceneObject& parent, std::string name, const Words& words, const Lettering& style, float size,
+                       Vec3 position, Vec2 box) {
     SceneObject& object = parent.AddChild(std::move(name), position);
     LayoutTransform::Of(object).SetSizeDelta(box);
-    auto& label = object.AddComponent<WorldText>();
+    auto& label = object.AddComponent<CustomText>();
+    object.AddComponent<WorldCanvasMaker>();
     Letter(label, words, style.Sized(size));
     if (box == Vec2(0)) {
         TextSettings unbounded = label.Settings();
@@ -65,6 +68,12 @@ WorldText& WorldLabel(SceneObject& parent, std::string name, const Words& words,
         label.SetSettings(unbounded);
     }
     return label;
+}
+
+Canvas& WorldCanvas(SceneObject& label) {
+    if (const Ref<Canvas> canvas = label.GetComponent<Canvas>()) return *canvas;
+    Assemble([&] { label.AddComponent<Canvas>().UseWorldSpace(); });
+    return *label.GetComponent<Canvas>();
 }
 
 }  // namespace kit

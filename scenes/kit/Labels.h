@@ -1,12 +1,14 @@
 /// The lettering of the UI.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "engine/ui/Text.h"
-#include "engine/ui/WorldText.h"
 #include "scenes/kit/Place.h"
 #include "scenes/kit/UIPalette.h"
+#include "ui/text/CustomText.h"
+
+class Canvas;
 
 namespace kit {
 
@@ -22,11 +24,13 @@ struct Words {
 /// The translation of a key of the text sheet, which follows changes of language.
 Words Term(std::string key);
 
-/// Every label shrinks to fit its rectangle, as far as half its size, and is cut with an ellipsis after that.
+/// A named text style of assets/TextStyles, which gives the font, the colour, the sizes and the rim, and what one
+/// label varies of it. Every label shrinks to fit its rectangle as far as its style's smallest size, and is cut with
+/// an ellipsis after that.
 struct Lettering {
-    float size = 46;
-    Color color = UIPalette::Ink;
-    bool outlined = false;  ///< Heavy letters with an ink rim and a drop: they read on any ground.
+    const char* style = "Line";
+    float size = 0;  ///< A largest size of its own, from which it shrinks by the same share; the style's when 0.
+    std::optional<Color> color;  ///< The style's when none.
     bool wraps = false;
     Alignment alignment = Alignment::MiddleCenter;
 
@@ -39,25 +43,29 @@ struct Lettering {
 };
 
 namespace Style {
-inline constexpr Lettering Huge{.size = 200, .color = UIPalette::White, .outlined = true};
-inline constexpr Lettering Title{.size = 84, .color = UIPalette::White, .outlined = true};
-inline constexpr Lettering Heading{.size = 58, .color = UIPalette::White, .outlined = true};
-inline constexpr Lettering Tag{.size = 38, .color = UIPalette::White, .outlined = true};
+// Heavy white letters with an ink rim and a drop: they read on any ground.
+inline constexpr Lettering Huge{.style = "Huge"};
+inline constexpr Lettering Title{.style = "Title"};
+inline constexpr Lettering Heading{.style = "Heading"};
+inline constexpr Lettering Tag{.style = "Tag"};
 // For light panels.
-inline constexpr Lettering Body{.size = 52, .wraps = true};
-inline constexpr Lettering Line{.size = 48};
-inline constexpr Lettering Caption{.size = 38, .color = UIPalette::Slate, .wraps = true};
+inline constexpr Lettering Body{.style = "Body", .wraps = true};
+inline constexpr Lettering Line{.style = "Line"};
+inline constexpr Lettering Caption{.style = "Caption", .wraps = true};
 }  // namespace Style
 
-/// The ink rim and drop of outlined lettering, or the same in another colour.
+/// The rim and drop of the heavy styles, in ink or in another colour.
 TextLook Rim(Color color = UIPalette::Ink);
 
-Text& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style,
-            const Place& place = Fill());
-/// Gives any text, also of a subclass, the kit's lettering.
-void Letter(Text& label, const Words& words, const Lettering& style);
-/// Lettering in the 3D scene, `size` world units to the font size, fitted into `box` if that is given.
-WorldText& WorldLabel(SceneObject& parent, std::string name, const Words& words, const Lettering& style, float size,
-                      Vec3 position = {}, Vec2 box = {});
+CustomText& Label(SceneObject& parent, std::string name, const Words& words, const Lettering& style,
+                  const Place& place = Fill());
+/// Gives a styled text the kit's lettering; it follows changes of language.
+void Letter(CustomText& label, const Words& words, const Lettering& style);
+/// Lettering in the 3D scene, on a canvas of its own, `size` world units to the font size, fitted into `box` if that
+/// is given.
+CustomText& WorldLabel(SceneObject& parent, std::string name, const Words& words, const Lettering& style, float size,
+                       Vec3 position = {}, Vec2 box = {});
+/// The canvas that paints a label in the 3D scene. It comes when the label is made, or at once when asked for.
+Canvas& WorldCanvas(SceneObject& label);
 
 }  // namespace kit

@@ -5,7 +5,6 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Mask.h"
 #include "scenes/kit/Kit.h"
-#include "ui/tweens/ShowHide.h"
 
 using namespace kit;
 
@@ -89,7 +88,5 @@ GamePausedPopup& AddPausePopup(SceneObject& parent) {
     resume.Object().AddComponent<BackKey>();
     TextButton(buttons, "Quit", Term("Button_Quit"), Center(ButtonSize::Medium), UIPalette::Red)
         .onClick.AddListener(popup, &GamePausedPopup::OnQuitPressed);
-    // The popup waits, unseen, before it appears. Until then its buttons are too small to be hit by a stray tap.
-    ShowHide(frame.animation).Pop(buttons, 0.001f);
     return popup;
 }

@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/WorldText.h"
 #include "minigames/roll_jump/MoveTween.h"
 #include "minigames/roll_jump/PlatformController.h"
 #include "minigames/roll_jump/Scenery.h"

@@ -6,7 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "minigames/runner/AnimationConsts.h"
 #include "minigames/runner/ClapperboardController.h"
 #include "minigames/runner/LevelUpdateFanfare.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/Clip.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "minigames/runner/AnimationConsts.h"
 #include "minigames/runner/RunnerSounds.h"
 #include "minigames/runner/ThemePooler.h"

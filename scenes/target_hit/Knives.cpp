@@ -11,7 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "minigames/target_hit/Characters.h"
 #include "minigames/target_hit/ThrowObjectController.h"
 #include "scenes/BonusText.h"
@@ -117,7 +117,7 @@ SceneObject& ScoreTextTemplate(int score, bool doubled) {
     FloatingText& text = BonusTextTemplate(doubled ? 1.1f : 0.9f, {0, 2.2f, 0}, 0.9f);
     text.TextColor = doubled ? Orange : score >= 5 ? Gold : White;
     const std::string words = fmt::format("+{}{}", score, doubled ? " x2" : "");
-    text.Object().GetComponent<WorldText>()->SetText(words);
+    text.Object().GetComponent<Text>()->SetText(words);
     return text.Object();
 }
 

@@ -24,7 +24,7 @@ constexpr double MaxReconnectDelay = 120;
 constexpr int64_t NoErrorCode = -1;
 constexpr int64_t SocketTimeoutCode = 408;
 
-AnyResult Unanswered() { return {.Error = true}; }
+AnyResult NoAnswer() { return {.Error = true}; }
 
 double ReconnectDelay(int earlierAttempts) {
     const double jitter = Random::Range(0, 100) / 100.0;
@@ -55,7 +55,12 @@ NetworkConnection::NetworkConnection(const ServerInfo& serverInfo, std::string a
       _accessToken(std::move(accessToken)) {
     ResetError();
     CreateWebSocketConnection();
-    EveryFrame().Subscribe([this] { ProcessQueue(); }).AddTo(_compositeDisposable);
+    EveryFrame()
+        .Subscribe([this] {
+            ProcessQueue();
+            UpdateWaiting();
+        })
+        .AddTo(_compositeDisposable);
     _networkError.Subscribe([this](const Error& error) { HandleNetworkError(error); }).AddTo(_compositeDisposable);
 }
 
@@ -86,20 +91,24 @@ void NetworkConnection::SetCancellationCallback(std::function<void()> action) {
 void NetworkConnection::CancelRunningRequest() { _currentTaskCancellation.Cancel(); }
 
 void NetworkConnection::Dispose() {
+    _unanswered.clear();
+    _waiting.Set(false);
+    _waiting.Dispose();
     _networkError.Dispose();
     _compositeDisposable.Dispose();
     if (_webSocketConnection) _webSocketConnection->Dispose();
 
     CancelRunningRequest();
-    for (const QueuedRequest& queued : std::exchange(_tasks, {})) queued.completion.SetResult(Unanswered());
+    for (const QueuedRequest& queued : std::exchange(_tasks, {})) queued.completion.SetResult(NoAnswer());
 }
 
 Task<AnyResult> NetworkConnection::Send(HttpTransport::Request request, CancellationToken token) {
+    const Unanswered unanswered(*this);  // Waiting for the socket is waiting for the server too.
     const bool connected = co_await WaitForWebsocket(token);
-    if (!connected || _compositeDisposable.IsDisposed()) co_return Unanswered();
+    if (!connected || _compositeDisposable.IsDisposed()) co_return NoAnswer();
 
     const Promise<AnyResult> completion;
-    const Subscription failOnCancel = token.OnCancel([completion] { completion.SetResult(Unanswered()); });
+    const Subscription failOnCancel = token.OnCancel([completion] { completion.SetResult(NoAnswer()); });
     AddToTask({std::move(request), token, completion});
     co_return co_await completion.GetTask();
 }
@@ -140,7 +149,7 @@ Task<> NetworkConnection::Run(QueuedRequest queued) {
     const CancellationToken token = _currentTaskCancellation.Token();
 
     // The server may already have applied a cancelled request, so it must not be sent again.
-    AnyResult result = Unanswered();
+    AnyResult result = NoAnswer();
     for (int tries = 0; tries < MaxTries && result.Error && !token.IsCancelled(); ++tries) {
         result = co_await _httpTransport.PerformRequest(queued.request, token);
     }
@@ -211,5 +220,21 @@ void NetworkConnection::HandleNetworkError(const Error& error) {
 }
 
 void NetworkConnection::ResetError() { _networkError.Set({.Code = NoErrorCode}); }
+
+void NetworkConnection::UpdateWaiting() {
+    const bool late = !_unanswered.empty() && Time::RealNow() - _unanswered.begin()->second >= WaitNoticeSeconds;
+    _waiting.Set(late);
+}
+
+NetworkConnection::Unanswered::Unanswered(NetworkConnection& connection)
+    : _connection(&connection), _id(++connection._lastRequestId) {
+    connection._unanswered.emplace(_id, Time::RealNow());
+}
+
+NetworkConnection::Unanswered::~Unanswered() {
+    if (!_connection) return;
+    _connection->_unanswered.erase(_id);
+    _connection->UpdateWaiting();  // At once, so that a quick answer leaves no notice up for a frame.
+}
 
 }  // namespace Lobby::Connection

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "engine/reactive/Property.h"
 #include "server/connection/INetworkConnection.h"
@@ -20,8 +21,13 @@ public:
     NetworkConnection(const ServerInfo& serverInfo, std::string accessToken, const std::string& userId = {});
     ~NetworkConnection() override;
 
+    /// How long a request may go unanswered before the player is shown that the game waits for the server.
+    static constexpr double WaitNoticeSeconds = 0.5;
+
     /// Takes each error for a moment, and then rests at the code -1 again.
     const Property<HttpTransport::Error>& NetworkError() const { return _networkError; }
+    /// True while some request, queued or under way, has waited WaitNoticeSeconds or more for its answer.
+    const Property<bool>& IsWaiting() const { return _waiting; }
 
     bool IsWebsocketConnected() const;
 
@@ -59,12 +65,29 @@ private:
 
     void HandleNetworkError(const HttpTransport::Error& error);
     void ResetError();
+    void UpdateWaiting();
+
+    /// Counts one request as unanswered from its start until this is dropped, however its coroutine ends.
+    class Unanswered {
+    public:
+        explicit Unanswered(NetworkConnection& connection);
+        Unanswered(const Unanswered&) = delete;
+        ~Unanswered();
+
+    private:
+        Ref<NetworkConnection> _connection;
+        uint64_t _id;
+    };
 
     HttpTransport _httpTransport;
     std::string _webSocketUrl;
     std::string _accessToken;
     std::unique_ptr<WebSocketConnection> _webSocketConnection;
     Property<HttpTransport::Error> _networkError;
+    Property<bool> _waiting{false};
+    /// When each unanswered request started, by a number that grows, so that the first is the oldest.
+    std::map<uint64_t, double> _unanswered;
+    uint64_t _lastRequestId = 0;
     Lifetime _compositeDisposable;
 
     std::deque<QueuedRequest> _tasks;

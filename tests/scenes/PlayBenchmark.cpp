@@ -39,6 +39,8 @@ void TimeFrames(Driver& driver, int frames, bool drawing, bool realTime) {
     driver.SetDrawing(drawing);
     std::vector<double> times;
     long drawCalls = 0, triangles = 0;
+    World::Use<Graphics>().Finish();  // So that the frame before is counted before, whole.
+    const std::uint64_t readBefore = World::Use<Graphics>().BytesReadBack();
     for (int frame = 0; frame < frames; ++frame) {
         Wait(realTime);
         times.push_back(FrameMilliseconds(driver, realTime));
@@ -48,7 +50,10 @@ void TimeFrames(Driver& driver, int frames, bool drawing, bool realTime) {
     std::ranges::sort(times);
     fmt::print("{}: median {:.2f} ms, 99th percentile {:.2f} ms\n", drawing ? "drawing" : "without drawing",
                times[frames / 2], times[frames * 99 / 100]);
-    if (drawing) fmt::print("at most {} draw calls and {} triangles\n", drawCalls, triangles);
+    if (!drawing) return;
+    fmt::print("at most {} draw calls and {} triangles\n", drawCalls, triangles);
+    World::Use<Graphics>().Finish();
+    fmt::print("read back: {} bytes a frame\n", (World::Use<Graphics>().BytesReadBack() - readBefore) / frames);
 }
 
 /// Until a minigame's run is under way, or the lobby is up with its terms accepted.

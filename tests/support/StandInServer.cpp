@@ -32,9 +32,18 @@ StandInServer::~StandInServer() {
 
 Json StandInServer::Command(const std::string& command, Json details) {
     details["command"] = command;
-    const std::string line = ToJsonText(details) + "\n";
-    send(_socket, line.data(), line.size(), MSG_NOSIGNAL);
+    Send(details);
     return ReadAnswer();
+}
+
+void StandInServer::SetGameTime(DateTime now) {
+    const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(now).time_since_epoch().count();
+    Send({{"command", "time"}, {"now", milliseconds}});
+}
+
+void StandInServer::Send(const Json& line) {
+    const std::string text = ToJsonText(line) + "\n";
+    send(_socket, text.data(), text.size(), MSG_NOSIGNAL);
 }
 
 Json StandInServer::ReadAnswer() {

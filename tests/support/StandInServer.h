@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include "engine/core/Json.h"
+#include "engine/time/DateTime.h"
 
 class StandInServer {
 public:
@@ -21,7 +22,12 @@ public:
     /// The list or the number called `name` in the server's journal.
     Json Journal(const std::string& name) { return Command("journal")[name]; }
 
+    /// Tells the server the game's time. From the first call on, its clock and delays follow these calls instead of
+    /// the machine's clock, apart from where the `clock` command has moved it.
+    void SetGameTime(DateTime now);
+
 private:
+    void Send(const Json& line);
     Json ReadAnswer();
 
     pid_t _process = 0;

@@ -8,6 +8,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
 #include "engine/input/Screen.h"
+#include "engine/network/NetworkWait.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/UIQueries.h"
@@ -41,9 +42,11 @@ Json ButtonNames() {
 }
 }  // namespace
 
-Driver::Driver(const Options& options) : _realTime(!options.settings.versionFileHost.empty()) {
+Driver::Driver(const Options& options, std::optional<DateTime> virtualStart)
+    : _realTime(!options.settings.versionFileHost.empty() && !virtualStart),
+      _online(!options.settings.versionFileHost.empty()) {
     WorldSettings settings{.seed = options.seed, .dataFolder = options.dataFolder};
-    if (!_realTime) settings.virtualWallClock = VirtualStart;
+    if (!_realTime) settings.virtualWallClock = virtualStart.value_or(VirtualStart);
     _world = std::make_unique<World>(settings);
 
     Log::SetListener([this](Log::Level level, std::string_view line) {
@@ -123,15 +126,33 @@ std::vector<std::string> Driver::Quit() {
 bool Driver::QuitRequested() const { return _world->QuitRequested(); }
 
 void Driver::RunFrame() {
-    if (_realTime) KeepRealTime();
+    if (_realTime) {
+        KeepRealTime();
+    } else if (_online) {
+        LetRepliesCatchUp();
+    }
     if (_player && finger.IsIdle()) Guarded(nullptr, [this] { _player->Play(finger); });
     finger.Act();
     _world->Frame(FrameSeconds);
     for (const Key key : std::exchange(_keysDown, {})) Input::SetKey(key, false);
     if (_drawing) World::Use<Graphics>().Draw();
+    frameEnded.Emit(Time::UtcNow());
 }
 
 void Driver::KeepRealTime() {
     std::this_thread::sleep_until(_frameDue);
     _frameDue = steady_clock::now() + SpanOfSeconds(FrameSeconds);
+}
+
+void Driver::LetRepliesCatchUp() {
+    // A reply that takes longer than this is taken for one that never comes, such as a hung server's, and the clock
+    // runs on without it.
+    constexpr auto Patience = seconds(1);
+    constexpr auto Look = microseconds(250);
+    const auto due = steady_clock::now() + SpanOfSeconds(FrameSeconds);
+    for (auto now = steady_clock::now(); now < due; now = steady_clock::now()) {
+        const auto newest = NetworkWait::NewestBegun();
+        if (!newest || now - *newest >= Patience) return;
+        std::this_thread::sleep_for(Look);
+    }
 }

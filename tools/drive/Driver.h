@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/reactive/Subject.h"
+#include "engine/time/DateTime.h"
 #include "launcher/Options.h"
 #include "tools/drive/TestPlayer.h"
 
@@ -18,8 +20,10 @@ class Driver {
 public:
     static constexpr int FramesPerSecond = 60;
 
-    /// Makes the world and starts the game in it. With a server in the settings, frames keep real time.
-    explicit Driver(const Options& options);
+    /// Makes the world and starts the game in it, on a virtual clock that starts at `virtualStart`, or offline at one
+    /// fixed moment. With a server in the settings and no `virtualStart`, frames keep real time, since the server's
+    /// clock keeps the machine's. With both, a frame waits for replies on their way as long as it would in real time.
+    explicit Driver(const Options& options, std::optional<DateTime> virtualStart = std::nullopt);
     ~Driver();
 
     void Step(int frames = 1);
@@ -44,10 +48,13 @@ public:
     Finger finger;
     /// Every line of the log, of any level.
     Subject<std::string> logged;
+    /// After each frame, with the wall clock that it has come to.
+    Subject<DateTime> frameEnded;
 
 private:
     void RunFrame();
     void KeepRealTime();
+    void LetRepliesCatchUp();
 
     /// Made at the first drawing, and outlives the world's textures.
     std::unique_ptr<Window> _window;
@@ -55,7 +62,7 @@ private:
     Lifetime _watches;
 
     std::unique_ptr<TestPlayer> _player;
-    bool _bot = false, _drawing = false, _realTime;
+    bool _bot = false, _drawing = false, _realTime, _online;
     std::chrono::steady_clock::time_point _frameDue;
     std::vector<Key> _keysDown;
 

@@ -11,10 +11,12 @@ class Channels {
 
   #server = new ws.WebSocketServer({ noServer: true });
   #journal;
+  #clock;
   #heldEvents = [];
 
-  constructor(journal) {
+  constructor(journal, clock) {
     this.#journal = journal;
+    this.#clock = clock;
   }
 
   upgrade(request, socket, head, player) {
@@ -36,7 +38,7 @@ class Channels {
 
   /** Sends an event to the subscribers of `field`: all of them, or one player's, for whom it waits if need be. */
   publish(field, event, player = undefined) {
-    if (this.delay > 0) setTimeout(() => this.#deliver(field, event, player), this.delay * 1000);
+    if (this.delay > 0) this.#clock.after(this.delay * 1000, () => this.#deliver(field, event, player));
     else this.#deliver(field, event, player);
   }
 

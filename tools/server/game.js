@@ -2,7 +2,7 @@
 const crypto = require('crypto');
 const { Refusal, find } = require('./api');
 const { Challenges } = require('./challenges');
-const { Clock, DAY, HOUR } = require('./clock');
+const { DAY, HOUR } = require('./clock');
 const content = require('./content');
 const { Player } = require('./player');
 const { Shop } = require('./shop');
@@ -12,11 +12,11 @@ const { Wheels } = require('./wheels');
 const dayOf = (time) => Math.floor((time + content.challenges[0].utcOffset * HOUR) / DAY);
 
 class Game {
-  #clock = new Clock();
-  #challenges = new Challenges(this.#clock);
+  #clock;
+  #challenges;
   #wheels = new Wheels();
   #shop = new Shop();
-  #firstDay = dayOf(this.#clock.now());
+  #firstDay;
 
   #players = [];
   #playersByDevice = new Map();
@@ -27,9 +27,12 @@ class Game {
   #scoreKey;
   #channels;
 
-  constructor(scoreKey, channels) {
+  constructor(scoreKey, channels, clock) {
     this.#scoreKey = scoreKey;
     this.#channels = channels;
+    this.#clock = clock;
+    this.#challenges = new Challenges(clock);
+    this.#firstDay = dayOf(clock.now());
   }
 
   signUp() {

@@ -7,6 +7,7 @@ const consumers = require('stream/consumers');
 const api = require('./api');
 const { serveAvatar } = require('./avatars');
 const { Channels } = require('./channels');
+const { Clock } = require('./clock');
 const { minigames } = require('./content');
 const { Faults } = require('./faults');
 const { Game } = require('./game');
@@ -23,8 +24,9 @@ class StandInServer {
   #journal = { requests: [], abandoned: 0, rejected: [], subscriptions: [], confirmed: [] };
   #scoreKey = crypto.randomBytes(32);
   #faults = new Faults();
-  #channels = new Channels(this.#journal);
-  #game = new Game(this.#scoreKey, this.#channels);
+  #clock = new Clock();
+  #channels = new Channels(this.#journal, this.#clock);
+  #game = new Game(this.#scoreKey, this.#channels, this.#clock);
   #versionFileChanges = {};
   #origin;
 
@@ -57,6 +59,7 @@ class StandInServer {
       dropSockets: () => this.#channels.drop(details.reason),
       socketMode: () => void (this.#channels.mode = details.mode),
       delayEvents: () => void (this.#channels.delay = details.seconds ?? 0),
+      time: () => void this.#clock.follow(details.now),
     };
     if (!Object.hasOwn(commands, command)) throw new Error(`Unknown command: ${command}`);
     return commands[command](details) ?? {};

@@ -8,9 +8,13 @@
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
 #include "app/wiring/MainEventHandler.h"
+#include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/time/Waits.h"
+#include "engine/ui/Text.h"
 #include "ui/popups/LoadingMessageBoxPopup.h"
 
 namespace {
@@ -82,6 +86,26 @@ Task<bool> MessageBoxManager::ShowQuitGamePopup(Vex::Errors::ErrorCode::ErrorCod
     return ShowSimplePopupAsync(text, Translate(Keys::Button_OK));
 }
 
+Task<> MessageBoxManager::ShowDamagedFilePopup(std::string file) {
+    co_await NextFrame();  // The boxes are set just after the manager is made, which is when it may hear of it.
+    // The texts themselves may be what is damaged.
+    const auto translated = [](const std::string& text, const char* fallback) {
+        return text.empty() || text.starts_with('>') ? std::string(fallback) : text;
+    };
+    const std::string text = translated(StringHelper::TranslateSafeFormat(Keys::Error_DamagedFile, file),
+                                        "A file that the game needs is damaged:");
+    const std::string quit = translated(Translate(Keys::Button_Quit), "Quit");
+    for (bool answered = false; !answered;) {
+        try {
+            co_await ShowSimplePopupAsync(text.find(file) == text.npos ? text + "\n" + file : text, quit);
+            answered = true;
+        } catch (const Cancelled&) {
+            // Another box took its place. Nothing mends the file, so this one comes back.
+        }
+    }
+    World::Current().RequestQuit();
+}
+
 Task<bool> MessageBoxManager::ShowPausePopup() {
     return ShowSimplePopupAsync(Translate(Keys::PauseDialog_Message), "");
 }
@@ -111,6 +135,21 @@ void MessageBoxManager::ShowReconnectingPopup() {
 
 void MessageBoxManager::CloseLoadingPopup() {
     if (loadingPopup) loadingPopup->HidePopup();
+}
+
+void MessageBoxManager::ShowServerWaitPopup() {
+    // A box that is up already says why the game waits, for example that it is connecting again.
+    if (!loadingPopup || (loadingPopup->IsVisible() && !loadingPopup->text->GetText().empty())) return;
+    const auto message = std::make_shared<LoadingMessageEvent>();
+    message->text = _serverWaitText = Translate(Keys::Server_Waiting);
+    ShowLoadingPopup(message, true);
+}
+
+void MessageBoxManager::CloseServerWaitPopup() {
+    // By the text it was given, which a change of language meanwhile does not touch.
+    if (loadingPopup && !_serverWaitText.empty() && loadingPopup->text->GetText() == _serverWaitText)
+        CloseLoadingPopup();
+    _serverWaitText.clear();
 }
 
 Task<> MessageBoxManager::HandleNewMessageEvent(std::shared_ptr<MessageEvent> message) {
@@ -152,7 +191,27 @@ void MessageBoxManager::OnCreate() {
             .Subscribe([this](const auto& event) { HandleNetworkConnectionEvent(event); })
             .AddTo(*this);
     }
+    Assets::FirstDamaged()
+        .Subscribe([this](const std::string& file) {
+            if (!file.empty()) ShowDamagedFilePopup(file);
+        })
+        .AddTo(*this);
+    StoredSettings::Unsaved()
+        .Subscribe([this](bool unsaved) {
+            if (unsaved) TellProgressIsNotSaved();
+        })
+        .AddTo(*this);
     _instance = this;
+}
+
+Task<> MessageBoxManager::TellProgressIsNotSaved() {
+    if (std::exchange(*_toldProgressIsNotSaved, true) || !simplePopup) co_return;
+    try {
+        co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK), "",
+                                        true);
+    } catch (const Cancelled&) {
+        // Another box has taken its place.
+    }
 }
 
 void MessageBoxManager::SetOpen(MessageBoxPopup& box, bool open) {

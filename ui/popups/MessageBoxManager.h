@@ -59,6 +59,8 @@ public:
         return ShowSimplePopupAsync(reason.translatedMessage(), reason.GetButtonText());
     }
     Task<bool> ShowQuitGamePopup(Vex::Errors::ErrorCode::ErrorCodes errorCode);
+    /// Names a shipped file that the game cannot do without, and quits once the player has read it.
+    Task<> ShowDamagedFilePopup(std::string file);
     Task<bool> ShowPausePopup();
 
     /// These three wait until no answer is pending, unless they are forced.
@@ -67,6 +69,10 @@ public:
     Task<> ShowLoadingPopup(std::shared_ptr<LoadingMessageEvent> message, bool forceShow);
     void ShowReconnectingPopup();
     void CloseLoadingPopup();
+    /// The loading box, at once, saying that the game waits for the server's answer. Its close leaves the box up if
+    /// it has come to say something else meanwhile, such as that the connection is being made again.
+    void ShowServerWaitPopup();
+    void CloseServerWaitPopup();
 
     /// The bus listeners. They let no error out.
     Task<> HandleNewMessageEvent(std::shared_ptr<MessageEvent> message);
@@ -81,9 +87,13 @@ private:
     void HideQuestionsOtherThan(const MessageBoxPopup& box);
     Task<> ShowMessage(std::shared_ptr<MessageEvent> message);
     void FollowScene(const std::string& sceneName);
+    /// Once a session, when the stored settings cannot be written.
+    Task<> TellProgressIsNotSaved();
 
     static inline ClassWide<Ref<MessageBoxManager>> _instance;
+    static inline ClassWide<bool> _toldProgressIsNotSaved;
 
     Property<bool> _popupShowing{false};
     std::vector<Ref<MessageBoxPopup>> _openBoxes;
+    std::string _serverWaitText;  ///< What the loading box was given to say while the game waits for the server.
 };

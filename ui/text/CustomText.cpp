@@ -60,6 +60,31 @@ void CustomText::UpdateTextStyle() {
     }
     Configure(KeepEffect<Outline>(Object(), style.isUseOutline), style.outlineSettings);
     Configure(KeepEffect<Shadow>(Object(), style.isUseShadow), style.shadowSettings);
+
+    if (ownColor) SetColor(*ownColor);
+    SetLook(style.rim);
+    TextSettings settings = Settings();
+    settings.characterSpacing = style.characterSpacing;
+    if (!fitsInLayoutPasses) {
+        const float largest = ownFontSize > 0 ? ownFontSize : static_cast<float>(style.maxFontSize);
+        const float share = style.maxFontSize > 0 ? static_cast<float>(style.minFontSize) / style.maxFontSize : 1;
+        settings.fontSize = largest;
+        settings.bestFit = true;
+        settings.minFontSize = largest * share;
+    }
+    SetSettings(settings);
+    _appliedColor = GetColor();
+    _appliedRim = Look();
+}
+
+void CustomText::OnLocalizeEvent() {
+    const bool applied = _currentStyle.has_value();
+    const bool viewsColor = applied && GetColor() != _appliedColor, viewsRim = applied && Look() != _appliedRim;
+    const Color color = GetColor();
+    const TextLook rim = Look();
+    UpdateTextStyle();
+    if (viewsColor) SetColor(color);
+    if (viewsRim) SetLook(rim);
 }
 
 float CustomText::Needed(LayoutAxis axis) const {
@@ -81,20 +106,24 @@ float CustomText::Fit(LayoutAxis axis, int minimum, int limit) {
 }
 
 void CustomText::CalculateLayoutInputHorizontal() {
+    if (!fitsInLayoutPasses) return;
     if (Grows(RectResizeType::HeightConst)) _calculatedPreferredWidth = Fit(Horizontal, minWidthField, maxWidth);
 }
 
 void CustomText::CalculateLayoutInputVertical() {
+    if (!fitsInLayoutPasses) return;
     if (Grows(RectResizeType::HeightConst)) return;
     const int limit = resizePriority == ResizePriority::None ? minHeightField : maxHeight;
     _calculatedPreferredHeight = Fit(Vertical, minHeightField, limit);
 }
 
 float CustomText::PreferredWidth() const {
+    if (!fitsInLayoutPasses) return Text::PreferredWidth();
     return Grows(RectResizeType::HeightConst) ? _calculatedPreferredWidth : minWidthField;
 }
 
 float CustomText::PreferredHeight() const {
+    if (!fitsInLayoutPasses) return Text::PreferredHeight();
     return Grows(RectResizeType::WidthConst) ? _calculatedPreferredHeight : minHeightField;
 }
 

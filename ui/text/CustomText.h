@@ -27,13 +27,21 @@ public:
     /// A name that no style has is logged as an error, and gives `customStyle` too.
     std::string styleName = CustomStyleName;
     TextStyle customStyle;
+    /// What one label varies of its style, kept through changes of language: a largest size of its own, with the
+    /// smallest scaled alike, and a colour of its own.
+    float ownFontSize = 0;
+    std::optional<Color> ownColor;
+    /// False leaves the fitting to the text's own best fit inside its rectangle, between the style's sizes, and the
+    /// sizes it reports to those of a plain text: for labels that keep the place they are given.
+    bool fitsInLayoutPasses = true;
 
     /// Applies the style if that has not happened yet.
     const TextStyleItem& CurrentStyle();
     void UpdateTextStyle();
     /// Changes the custom style, and shows when that is next applied.
     void SetTextColor(Color c) { customStyle.GetTextStyleItem("").fontColor = c; }
-    void OnLocalizeEvent() { UpdateTextStyle(); }
+    /// A colour or a rim that the label's view has given it since the last application stays the view's.
+    void OnLocalizeEvent();
 
     /// Each takes the style's largest size that fits, or else its smallest, and returns what the text then needs.
     float ResizeFontToHeight(float targetHeight) { return ResizeFont(Vertical, targetHeight); }
@@ -41,8 +49,8 @@ public:
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
-    float MinWidth() const override { return minWidthField; }
-    float MinHeight() const override { return minHeightField; }
+    float MinWidth() const override { return fitsInLayoutPasses ? minWidthField : Text::MinWidth(); }
+    float MinHeight() const override { return fitsInLayoutPasses ? minHeightField : Text::MinHeight(); }
     float PreferredWidth() const override;
     float PreferredHeight() const override;
     void OnEnable() override;
@@ -59,5 +67,7 @@ private:
     float _calculatedPreferredHeight = 0;
     float _calculatedPreferredWidth = 0;
     std::optional<TextStyleItem> _currentStyle;
+    Color _appliedColor;
+    TextLook _appliedRim;
     Subscription _languageChanges;
 };

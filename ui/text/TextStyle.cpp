@@ -37,6 +37,17 @@ bool ReadEffect(const Json& item, const char* key, TextStyleItem::EffectSettings
     return true;
 }
 
+/// The rim's colour serves its outline and its drop alike.
+TextLook ReadRim(const Json& item) {
+    const Json* json = FindMember(item, "rim");
+    if (!json) return {};
+    const Color color = ReadColor(*json, "color", TextLook().outlineColor);
+    TextLook rim{.outlineColor = color, .outlineWidth = json->value("width", 0.085f), .shadowColor = color};
+    rim.shadowOffset = {json->value("x", rim.shadowOffset.x), json->value("y", rim.shadowOffset.y)};
+    Require(rim.outlineWidth >= 0, "the rim's width is below 0");
+    return rim;
+}
+
 bool ReadGradient(const Json& item, TextStyleItem::GradientSetting& gradient) {
     const Json* json = FindMember(item, "gradient");
     if (!json) return false;
@@ -58,6 +69,8 @@ TextStyleItem ReadItem(const Json& json) {
     item.isUseShadow = ReadEffect(json, "shadow", item.shadowSettings);
     item.isUseOutline = ReadEffect(json, "outline", item.outlineSettings);
     item.isUseGradient = ReadGradient(json, item.gradientSettings);
+    item.rim = ReadRim(json);
+    item.characterSpacing = json.value("characterSpacing", item.characterSpacing);
     return item;
 }
 

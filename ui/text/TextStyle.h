@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/text/TextSettings.h"
+#include "engine/ui/Text.h"
 
 struct TextStyleItem {
     /// Of a shadow or an outline.
@@ -32,6 +33,9 @@ struct TextStyleItem {
     EffectSettings outlineSettings;
     bool isUseGradient = false;
     GradientSetting gradientSettings;
+    /// The text's own outline and drop, which its letters are painted with: smoother than the mesh effects.
+    TextLook rim;
+    float characterSpacing = 0;  ///< Added after each character, in font sizes.
 };
 
 struct TextStyle {

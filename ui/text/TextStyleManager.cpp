@@ -9,6 +9,7 @@ void TextStyleManager::Init() {
             Add(TextStyleDataAsset::Parse(std::filesystem::path(file).stem(), Assets::Read(file)));
         } catch (const std::runtime_error& error) {
             Log::Error("{}", error.what());
+            Assets::ReportDamaged(file);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 #include "engine/graphics/EdgeSmoothing.h"
 
 namespace {
@@ -43,7 +45,15 @@ void DrawInSlices(std::uint32_t firstIndex, std::uint32_t count) {
 
 }  // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter(DrawingRoad road) : _road(road) {
+    if (road == DrawingRoad::Hardware) {
+        // Four samples are what OpenGL ES 3 promises at least, and where more stop being worth their memory.
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        _samples = std::min(4, static_cast<int>(most));
+    } else {
+        _workers.emplace();
+    }
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -61,6 +71,20 @@ void GlPainter::Paint(const Frame& frame, GlTarget& target) {
     _textures.Upload();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();
+    _readBack = 0;
+    _road == DrawingRoad::Hardware ? PaintMultisampled(frame, target) : PaintSmoothed(frame, target);
+}
+
+void GlPainter::PaintMultisampled(const Frame& frame, GlTarget& target) {
+    // The overlay is painted over the resolved world, as on the other road, so that both show it alike.
+    target.DrawToScene();
+    for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
+    target.ResolveScene();
+    target.DrawToPicture();
+    PaintPass(frame.Overlay());
+}
+
+void GlPainter::PaintSmoothed(const Frame& frame, GlTarget& target) {
     // A frame of only crisp things, such as a page of the lobby, needs no smoothing. In any other the world is painted
     // into the scene and smoothed into the picture, and the overlay is painted over that: under a see-through panel
     // the world's edges would be too faint to be found, and would be smoothed only as far as the panel lets them.
@@ -83,12 +107,13 @@ bool GlPainter::HasEdges(const Frame& frame) {
 
 void GlPainter::Smooth(GlTarget& target) {
     target.ReadScene(_scene);
+    _readBack += _scene.pixels.size() * sizeof(Color32);
     _smoothed.width = _scene.width;
     _smoothed.height = _scene.height;
     _smoothed.pixels.resize(_scene.pixels.size());
     // Bands a few times more than the threads even out the ones with more edges.
-    const int bands = _workers.Count() * 4;
-    _workers.ForEach(bands, [&](std::size_t band, int) {
+    const int bands = _workers->Count() * 4;
+    _workers->ForEach(bands, [&](std::size_t band, int) {
         const auto row = [&](std::size_t nth) { return static_cast<int>(nth * _scene.height / bands); };
         SmoothEdges(_scene, _smoothed, row(band), row(band + 1));
     });

@@ -1,28 +1,39 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Workers.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawingRoad.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/gl/GlPrograms.h"
 #include "engine/graphics/gl/GlTarget.h"
 #include "engine/graphics/gl/GlTextures.h"
 
-/// Paints frames with the current OpenGL ES 3 context. What it makes there lasts as long as the context.
-/// Everything but Prepare belongs to the thread that the context is current on.
+/// Paints frames with the current OpenGL ES 3 context, by either road. What it makes there lasts as long as the
+/// context. Everything but Prepare belongs to the thread that the context is current on.
 class GlPainter {
 public:
-    GlPainter();
+    explicit GlPainter(DrawingRoad road);
     GlPainter(const GlPainter&) = delete;
     GlPainter& operator=(const GlPainter&) = delete;
 
     /// On the game's thread, before the frame is painted: see GlTextures::Prepare.
     void Prepare(const Frame& frame) { _textures.Prepare(frame); }
+    /// The target must have been made with TargetSamples().
     void Paint(const Frame& frame, GlTarget& target);
+
+    DrawingRoad Road() const { return _road; }
+    /// Of each pixel of the world: several on the hardware road, and 0, which stands for one, on the software road.
+    int TargetSamples() const { return _samples; }
+    /// How many bytes the last Paint read back from the device.
+    std::size_t BytesReadBack() const { return _readBack; }
 
 private:
     void PaintPass(const RenderPass& pass);
+    void PaintMultisampled(const Frame& frame, GlTarget& target);
+    void PaintSmoothed(const Frame& frame, GlTarget& target);
     /// Whether anything in the frame's passes has edges to smooth.
     static bool HasEdges(const Frame& frame);
     /// Writes the scene into the target's plain buffer, with the stair steps along edges smoothed.
@@ -40,10 +51,13 @@ private:
     };
     void Switch(GLenum capability, int& now, bool on);
 
+    DrawingRoad _road;
+    int _samples = 0;
+    std::size_t _readBack = 0;
     GlPrograms _programs;
     State _state;
     GlTextures _textures;
     Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
     Bitmap _scene, _smoothed;
-    Workers _workers;
+    std::optional<Workers> _workers;  ///< Only the software road smooths on the processor.
 };

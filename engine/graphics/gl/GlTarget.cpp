@@ -2,20 +2,24 @@
 
 namespace {
 
-void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size) {
+void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size, int samples = 0) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
 }  // namespace
 
-GlTarget::GlTarget(glm::ivec2 size) : _size(size) {
-    glGenRenderbuffers(std::size(_storage), _storage);
+GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size), _samples(samples) {
+    glGenRenderbuffers(samples > 0 ? 3 : 2, _storage);
     glGenFramebuffers(1, &_scene);
     glBindFramebuffer(GL_FRAMEBUFFER, _scene);
-    Attach(_storage[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
-    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    Attach(samples > 0 ? _storage[2] : _storage[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (samples > 0) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _storage[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    }
 
     // The picture is a texture, so that the smoothed scene can be written into it.
     glGenTextures(1, &_pictureColors);
@@ -25,14 +29,14 @@ GlTarget::GlTarget(glm::ivec2 size) : _size(size) {
     glGenFramebuffers(1, &_plain);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pictureColors, 0);
-    // A frame with nothing to smooth is painted straight into the plain buffer, so it shares the depth.
+    // A frame with nothing to smooth is painted straight into the plain buffer, so it has depth too.
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
 }
 
 GlTarget::~GlTarget() {
     glDeleteFramebuffers(1, &_scene);
     glDeleteFramebuffers(1, &_plain);
-    glDeleteRenderbuffers(std::size(_storage), _storage);
+    glDeleteRenderbuffers(_samples > 0 ? 3 : 2, _storage);
     glDeleteTextures(1, &_pictureColors);
 }
 
@@ -46,13 +50,28 @@ void GlTarget::DrawToPicture() {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void GlTarget::CopyToWindow(glm::ivec2 corner) {
+void GlTarget::ResolveScene() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlTarget::CopyToWindow(glm::ivec2 corner, glm::ivec2 room) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Only the bars beside the picture are cleared: on a software rasteriser, clearing the whole window costs processor
+    // time for pixels that the copy overwrites at once.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 far = corner + _size;
+    for (const glm::ivec4& bar : {glm::ivec4(0, 0, corner.x, room.y), glm::ivec4(far.x, 0, room.x - far.x, room.y),
+                                  glm::ivec4(0, 0, room.x, corner.y), glm::ivec4(0, far.y, room.x, room.y - far.y)}) {
+        if (bar.z <= 0 || bar.w <= 0) continue;
+        glScissor(bar.x, bar.y, bar.z, bar.w);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _plain);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + _size.x, corner.y + _size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, far.x, far.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlTarget::ReadScene(Bitmap& scene) {

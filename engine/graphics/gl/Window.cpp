@@ -6,6 +6,7 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -147,7 +148,10 @@ struct Window::Backend {
         return std::move(work.picture);
     }
 
+    DrawingRoad Road() const { return painter->Road(); }
+
     Video video;
+    std::atomic<std::uint64_t> readBack = 0;  ///< Bytes, in all the frames shown.
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 
@@ -194,7 +198,15 @@ private:
         Finish([this] {
             if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) Fail("Cannot draw on a thread of its own");
             if (visible) SDL_GL_SetSwapInterval(1);
-            painter.emplace();
+            const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+            const DrawingChoice choice = ChooseDrawingRoad(renderer ? renderer : "an unnamed device");
+            painter.emplace(choice.road);
+            if (choice.road == DrawingRoad::Hardware) {
+                Log::Warning("Drawing on the hardware road, with {}x multisampling: {}", painter->TargetSamples(),
+                             choice.reason);
+            } else {
+                Log::Warning("Drawing on the software road, smoothing edges on the processor: {}", choice.reason);
+            }
         });
         std::unique_lock lock(mutex);
         while (true) {
@@ -228,12 +240,13 @@ private:
     }
 
     void PaintWork() {
-        if (!target || target->Size() != work.size) target.emplace(work.size);
+        if (!target || target->Size() != work.size) target.emplace(work.size, painter->TargetSamples());
         painter->Paint(work.frame, *target);
+        if (!work.read) readBack += painter->BytesReadBack();
         if (work.read) {
             work.picture = target->Read();
         } else if (work.room) {
-            target->CopyToWindow((*work.room - work.size) / 2);
+            target->CopyToWindow((*work.room - work.size) / 2, *work.room);
             SDL_GL_SwapWindow(window.get());
         } else {
             glFinish();
@@ -269,6 +282,10 @@ void Window::Show(Frame& frame) {
 
 void Window::Finish() { _backend->Finish(); }
 
+std::uint64_t Window::BytesReadBack() const { return _backend->readBack; }
+
+DrawingRoad Window::Road() const { return _backend->Road(); }
+
 float Window::Magnification() const {
     if (_kind == Kind::Offscreen) return 1;
     glm::ivec2 room;
@@ -292,4 +309,13 @@ Vec2 Window::ToViewport(Vec2 windowPoint) const {
     const Vec2 room = Size(), size = Fit(_pictureSize, room);
     const Vec2 fromTopLeft = (windowPoint - (room - size) / 2.0f) / size;
     return {fromTopLeft.x, 1 - fromTopLeft.y};
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_backend->window.get(), surface);
+    SDL_FreeSurface(surface);
 }

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <thread>
 
 #include "engine/World.h"
 #include "engine/core/Application.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
+#include "engine/host/FrameDigest.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -15,9 +17,15 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int HighestFrameRate = 60;
+/// Without focus the game is paused. The world runs this often, for what goes on in real time (the network, the
+/// saving of settings, a button that beckons), and a window that can be seen shows what of that moves. On a software
+/// rasteriser a frame takes some 50 ms of processor time, so this keeps a window in the background under a quarter
+/// of one core.
+constexpr int UnfocusedFrameRate = 4;
 constexpr int MouseFinger = 0, FirstScreenFinger = 2;
 
-/// Turns the window's events into the engine's input.
+/// Turns the window's events into the engine's input, and follows whether the window can be seen and has focus. A
+/// window that cannot be seen, hidden or minimised, has lost focus.
 class EventReader {
 public:
     EventReader(World& world, const Window& window) : _world(world), _window(window) {}
@@ -25,6 +33,13 @@ public:
     void ReadAll() {
         for (SDL_Event event; SDL_PollEvent(&event);) Read(event);
     }
+
+    bool IsVisible() const { return _visible; }
+    bool IsFocused() const { return _visible && _focused; }
+    /// Whether a frame should come at once: the focus is back, or the program is to end.
+    bool IsUrgent() const { return IsFocused() || _world.QuitRequested(); }
+    /// Whether the window lost what it showed, or changed its size, since the last call.
+    bool TakeDamage() { return std::exchange(_damaged, false); }
 
 private:
     void Read(const SDL_Event& event) {
@@ -44,11 +59,20 @@ private:
     }
 
     void ReadWindow(const SDL_WindowEvent& event) {
-        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) _world.SetFocus(true);
-        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            Input::CancelFingers();
-            _world.SetFocus(false);
+        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) _focused = true;
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) _focused = false;
+        if (SDL_Window* window = SDL_GetWindowFromID(event.windowID)) {
+            _visible = (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
         }
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: _damaged = true;
+        }
+        if (IsFocused() == _world.HasFocus()) return;
+        if (!IsFocused()) Input::CancelFingers();
+        _world.SetFocus(IsFocused());
     }
 
     void ReadButton(const SDL_MouseButtonEvent& event) {
@@ -79,24 +103,72 @@ private:
 
     World& _world;
     const Window& _window;
+    bool _visible = true;
+    bool _focused = true;  ///< Until told otherwise: without a window manager, nothing gives a window focus.
+    bool _damaged = false;
 };
 
 /// Holds frames to the target rate, and evens out the timer's jitter so that motion is smooth.
 class FramePacer {
 public:
-    /// Waits until the next frame is due, and gives the seconds that it covers.
-    double NextFrame() {
-        const auto period =
-            SpanOfSeconds(1.0 / std::clamp(Application::Current().targetFrameRate, 1, HighestFrameRate));
+    /// Waits until the next frame is due, and gives the seconds that it covers. Without focus, it reads the events
+    /// as they come, and a frame is due as soon as the focus is back or the window is closed.
+    double NextFrame(EventReader& events) {
+        const bool focused = events.IsFocused();
+        const int rate = focused ? Application::Current().targetFrameRate : UnfocusedFrameRate;
+        const auto period = SpanOfSeconds(1.0 / std::clamp(rate, 1, HighestFrameRate));
         const auto before = _frameTime;
         _frameTime += period;
-        std::this_thread::sleep_until(_frameTime);
+        if (focused) {
+            std::this_thread::sleep_until(_frameTime);
+        } else {
+            WaitForFocus(events);
+        }
         if (SteadyClock::now() - _frameTime > period) _frameTime = SteadyClock::now();
         return std::chrono::duration<double>(_frameTime - before).count();
     }
 
 private:
+    void WaitForFocus(EventReader& events) {
+        using std::chrono::milliseconds;
+        for (auto now = SteadyClock::now(); now < _frameTime; now = SteadyClock::now()) {
+            const auto wait = std::chrono::ceil<milliseconds>(_frameTime - now);
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 0) continue;
+            events.ReadAll();
+            if (events.IsUrgent()) {
+                _frameTime = SteadyClock::now();
+                return;
+            }
+        }
+    }
+
     SteadyClock::time_point _frameTime = SteadyClock::now();
+};
+
+/// Draws every frame while the window has focus. Without it, a frame is shown only when it differs from the last
+/// one shown or the window lost its picture; a window that cannot be seen is shown nothing.
+class Painter {
+public:
+    Painter(Graphics& graphics, Window& window) : _graphics(graphics), _window(window) {}
+
+    void Paint(EventReader& events) {
+        const bool damaged = events.TakeDamage();
+        if (!events.IsVisible()) return;
+        if (events.IsFocused()) {
+            _shown.reset();
+            return _graphics.Draw();
+        }
+        Frame& frame = _graphics.Compose();
+        const std::uint64_t digest = DigestOf(frame);
+        if (digest == _shown && !damaged) return;
+        _shown = digest;
+        _window.Show(frame);
+    }
+
+private:
+    Graphics& _graphics;
+    Window& _window;
+    std::optional<std::uint64_t> _shown;  ///< The digest of the frame last shown without focus.
 };
 }  // namespace
 
@@ -108,12 +180,13 @@ void RunInWindow(World& world, Window& window) {
 
     EventReader events(world, window);
     FramePacer pacer;
+    Painter painter(graphics, window);
     while (!world.QuitRequested()) {
-        const double seconds = pacer.NextFrame();
+        const double seconds = pacer.NextFrame(events);
         events.ReadAll();
         world.Frame(seconds);
         Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-        graphics.Draw();
+        painter.Paint(events);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -77,7 +76,6 @@ private:
     void SetRequest(const HttpRequest& request) {
         curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
         if (IsLoopback(request.url)) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
         if (request.body) {
             curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
             curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());

@@ -613,7 +613,6 @@ Routine RouletteWheel::BrakeSound(float duration) {
     if (!_soundManager) co_return;
     co_await Seconds(std::max(0.0f, duration - _brakeAudioClipDuration));
     _soundManager->StopSound(SoundsEnum::roulette_loop);
-    if (!_brakeSoundName.empty()) _soundManager->PlaySound(_brakeSoundName);
 }
 
 void RouletteWheel::StopAllCoroutines() {

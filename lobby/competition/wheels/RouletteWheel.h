@@ -69,6 +69,8 @@ public:
     float _stopEffectSpeed = 15;
     float _arrowStopEffectSpeed = -30;
     float _delayBeforeStop = 1;  ///< Seconds from knowing the prize to the run-up.
+    /// Clips measured, not played by these names: the loop starts once the first has played, and stops before the
+    /// wheel comes to rest by the second's length.
     std::string _accelSoundName, _brakeSoundName;
     float _RouletteTimeout = 15;
     std::vector<SectorConfig> _sectorConfigs;  ///< The first is for categories without their own.

@@ -25,7 +25,8 @@ void ShowMark(const Ref<Image>& mark, bool shown) {
 bool SettingsPopup::IsMinigameTutorialEnabled() { return MinigameRulesSwitch::IsMinigameTutorialEnabled(); }
 
 void SettingsPopup::OnCloseButtonClick() {
-    if (!_isSendInProgress) _uiManager->Back({}, CloseSource::Procedural);
+    // Even while a new name is on its way: the server may take its time, and the answer still lands on the marks.
+    _uiManager->Back({}, CloseSource::Procedural);
 }
 
 void SettingsPopup::OnUpdateUserNameButtonClick() {

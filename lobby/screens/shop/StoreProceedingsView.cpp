@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audio/AudioConfig.h"
 #include "app/audio/SoundManager.h"
 #include "app/text/TextProvider.h"
 #include "app/wiring/DependancyContainer.h"
@@ -85,7 +86,7 @@ void StoreProceedingsView::SpawnReward(const Settings& settings) {
         *_rewardBalances = next->Balance ? next->Balance->ConvertToList() : std::vector<Schema::BalancePtr>{};
         return SpawnReward(_showInCenterSettings);
     }
-    *_presenting = false;
+    *_presenting = *_hurrying = false;
     if (_storeController) _storeController->SetIsDoneClaimingItems(true);
     if (_showHideAnim) _showHideAnim->SetBeginState();
 }
@@ -93,10 +94,7 @@ void StoreProceedingsView::SpawnReward(const Settings& settings) {
 void StoreProceedingsView::FlyPiece(const std::string& name, int count, const Settings& settings) {
     const Ref<MilestoneRewardMovingPoint> flight = _movingPointsPrototype->CopyInPlace(_dependancyContainer);
     _currentMovingPoint = flight;
-    flight->OnMovingCompleteObservable()
-        .First()
-        .Subscribe([this] { SpawnReward(_moveToCenterSettings); })
-        .AddTo(*_lifeTime);
+    flight->OnMovingCompleteObservable().First().Subscribe([this] { OnMovingComplete(); }).AddTo(*_lifeTime);
     flight->Configure(name, count, settings);
     flight->CountDelta = count;
     _movingPointsReceptacles->at(name)->Submit(*flight);
@@ -105,6 +103,7 @@ void StoreProceedingsView::FlyPiece(const std::string& name, int count, const Se
     _beforeTapToContinue = StartRoutine(ShowHintLater());
     if (_rewardName) _rewardName->SetText(LabelOf(name));
     if (_setRewardNameAnim) _setRewardNameAnim->SetEndState();
+    if (*_hurrying) OnFadeClick();
 }
 
 Routine StoreProceedingsView::ShowHintLater() {
@@ -124,6 +123,25 @@ std::string StoreProceedingsView::LabelOf(const std::string& name) {
 void StoreProceedingsView::OnFadeClick() {
     MilestoneRewardMovingPoint::SendOn(_currentMovingPoint, _setRewardNameAnim, _beforeTapToContinue,
                                        _tapToContinueAnim);
+}
+
+void StoreProceedingsView::OnMessageClose() {
+    const Schema::RewardPtr queued = _storeController ? _storeController->ShopRewardToProcess().Value() : nullptr;
+    // One that this view has taken is collected already, and its pieces credit the wallet as they fly.
+    if (queued && std::ranges::find(*_seenRewards, queued->Id) == _seenRewards->end()) {
+        _seenRewards->push_back(queued->Id);
+        if (_rewardController) _rewardController->CollectNoAwait(queued->Id, true);
+    }
+    if (_soundManager) _soundManager->PlaySound(AudioConfig::SoundTypes::ButtonConfirmClick);
+}
+
+void StoreProceedingsView::OnMovingComplete() { SpawnReward(_moveToCenterSettings); }
+
+void StoreProceedingsView::OnCloseClick() {
+    OnMessageClose();
+    if (!*_presenting) return;
+    *_hurrying = true;
+    OnFadeClick();
 }
 
 void StoreProceedingsView::OnHided() {
@@ -155,6 +173,7 @@ void StoreProceedingsView::DependencyInitialize(IDependencyContainer& container,
         }
     }
     if (_fadeButton) *_fadeClick = _fadeButton->onClick.Subscribe([this] { OnFadeClick(); });
+    if (_closeButton) *_closeClick = _closeButton->onClick.Subscribe([this] { OnCloseClick(); });
     if (_movingPointsPrototype) _movingPointsPrototype->Object().SetActive(false);
 }
 
@@ -178,5 +197,6 @@ void StoreProceedingsView::DependancyStart() {
 
 void StoreProceedingsView::Dispose() {
     _fadeClick->Dispose();
+    _closeClick->Dispose();
     _hided->Dispose();
 }

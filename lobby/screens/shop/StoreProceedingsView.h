@@ -2,7 +2,8 @@
 ///
 /// Each piece comes to the middle with its name, waits for a tap and flies to its counter, crediting the wallet as it
 /// goes. Pieces that have no counter of their own fly together, last, to the boosters' bar. Rewards bought in quick
-/// succession are presented one after another, under one swipe lock.
+/// succession are presented one after another, under one swipe lock. Its close button (or the back key) sends every
+/// piece on without waiting.
 #pragma once
 
 #include <deque>
@@ -42,6 +43,7 @@ public:
     float _timeToTapToContinue = 3;  ///< Real seconds before the hint shows.
     Ref<MBTweenAnimation> _setRewardNameAnim;
     Ref<Button> _fadeButton;
+    Ref<Button> _closeButton;
     Ref<Text> _rewardName;
 
     bool IsPresenting() const { return *_presenting; }
@@ -50,6 +52,10 @@ public:
     void OnRewardToProcess(const Schema::RewardPtr& reward);
     void SpawnReward(const MilestoneRewardMovingPoint::MoveToCenterSettings& settings);
     void OnFadeClick();
+    /// Collects a reward that still waits in the store's queue straight into the wallet, and clicks.
+    void OnMessageClose();
+    /// A piece has landed: the next one comes.
+    void OnMovingComplete();
     void OnHided();
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
@@ -58,6 +64,7 @@ public:
 
 private:
     void Present(const Schema::RewardPtr& reward);
+    void OnCloseClick();
     void FlyPiece(const std::string& name, int count, const MilestoneRewardMovingPoint::MoveToCenterSettings& settings);
     Routine ShowHintLater();
     static std::string LabelOf(const std::string& name);
@@ -76,7 +83,7 @@ private:
     /// Rewards that came while another was presented.
     Transient<std::deque<Schema::RewardPtr>> _waiting;
     Transient<std::vector<int>> _seenRewards;
-    Transient<bool> _init, _presenting, _locked;
+    Transient<bool> _init, _presenting, _locked, _hurrying;
     Transient<std::map<std::string, Ref<MovingPointsReceptacle>>> _movingPointsReceptacles;
-    Transient<Subscription> _fadeClick, _hided;
+    Transient<Subscription> _fadeClick, _closeClick, _hided;
 };

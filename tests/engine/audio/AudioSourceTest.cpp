@@ -127,7 +127,11 @@ TEST_F(AudioSourceTest, DamagedClipIsReportedOnceAndEndsAtOnce) {
     source->Play();
     Step(2);
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("bad.wav")));
+    // A warning: the game plays on without the sound.
+    EXPECT_EQ(
+        std::ranges::count_if(LogLines(), [](const std::string& line) { return line.find("bad.wav") != line.npos; }),
+        1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

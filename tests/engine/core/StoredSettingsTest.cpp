@@ -33,12 +33,27 @@ TEST_F(StoredSettingsTest, AChangeReachesTheDiskWithoutAQuit) {
     EXPECT_TRUE(StepInRealTimeUntil([&] { return Files::Read(file).value_or("").find("41") != std::string::npos; }));
 }
 
-TEST_F(StoredSettingsTest, ADamagedFileIsSetAside) {
-    ASSERT_TRUE(Files::Write(file, "{\"count\": 4"));
-    Restart();
-    EXPECT_TRUE(All().empty());
-    EXPECT_THAT(LogLines(), Contains(HasSubstr("damaged")));
-    EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"count\": 4");
+TEST_F(StoredSettingsTest, EachDamagedFileIsSetAsideUnderItsOwnNameAndTheLastFiveAreKept) {
+    const auto copies = [&] {
+        std::vector<std::string> texts;
+        std::vector<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (entry.path().filename().string().starts_with("settings.json.damaged-")) names.push_back(entry.path());
+        }
+        std::ranges::sort(names);
+        for (const auto& name : names) texts.push_back(Files::Read(name).value_or("unreadable"));
+        return texts;
+    };
+    for (int damage = 1; damage <= 7; ++damage) {
+        ASSERT_TRUE(Files::Write(file, "{\"count\": " + std::to_string(damage)));
+        Restart();
+        EXPECT_TRUE(All().empty());
+        EXPECT_THAT(LogLines(), Contains(HasSubstr("damaged")));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        if (damage == 2) EXPECT_THAT(copies(), testing::ElementsAre("{\"count\": 1", "{\"count\": 2"));
+    }
+    EXPECT_THAT(copies(), testing::ElementsAre("{\"count\": 3", "{\"count\": 4", "{\"count\": 5", "{\"count\": 6",
+                                               "{\"count\": 7"));
 }
 
 TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {

@@ -265,7 +265,10 @@ TEST_F(DrawingTest, ShadowsLieOnTheGroundAndLinesFaceTheCamera) {
     EXPECT_THAT(Seen({1, 2, 0}), IsAbout(Color{0, 0.25f, 0.75f}));
 }
 
-TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsAreNot) {
+// The software road smooths the world's edges after painting, and keeps crisp things out of that; multisampling on
+// the hardware road smooths every edge as it paints, which leaves the inside of writing and pictures as sharp.
+TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsOnlyOnTheHardwareRoad) {
+    if (const char* forced = std::getenv("ZAVRIK_DRAWING")) EXPECT_EQ(NameOf(window.Road()), forced);
     camera.backgroundColor = Blue;
     Wedge& wedge = CreateObject("Wedge").AddComponent<Wedge>();
     for (const bool crisp : {false, true}) {
@@ -276,7 +279,8 @@ TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsAreNot) {
             const Color pixel = picture.At(x, picture.height / 2).ToColor();
             blended += pixel.r > 0.1f && pixel.b > 0.1f;
         }
-        EXPECT_EQ(blended > 0, !crisp) << blended << " pixels blend red into blue";
+        EXPECT_EQ(blended > 0, !crisp || window.Road() == DrawingRoad::Hardware)
+            << blended << " pixels blend red into blue";
     }
 
     // A see-through panel over the world, as a paused game shows, only darkens it: the edges under it are found and
@@ -292,6 +296,16 @@ TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsAreNot) {
         for (const auto& [before, after] : {std::pair{was.r, is.r}, {was.g, is.g}, {was.b, is.b}})
             ASSERT_NEAR(after, before * 0.3f, 1.5f) << "at " << at % clear.width << ", " << at / clear.width;
     }
+}
+
+TEST_F(DrawingTest, OnlyTheSoftwareRoadReadsTheWorldBackToShowIt) {
+    CreateObject("Wedge").AddComponent<Wedge>();
+    Graphics& graphics = World::Use<Graphics>();
+    for (int frame = 0; frame < 3; ++frame) graphics.Draw();
+    std::ignore = graphics.Capture();  // A picture asked for is no part of showing a frame.
+    graphics.Finish();
+    const std::uint64_t screen = static_cast<std::uint64_t>(Screen::Width) * Screen::Height * sizeof(Color32);
+    EXPECT_EQ(graphics.BytesReadBack(), window.Road() == DrawingRoad::Software ? 3 * screen : 0);
 }
 
 TEST_F(DrawingTest, TheOverlayIsCutByClipHoleAndDistanceField) {

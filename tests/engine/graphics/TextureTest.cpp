@@ -27,8 +27,13 @@ TEST_F(TextureTest, AnSvgIsPaintedAtItsScale) {
         EXPECT_EQ(texture->Pixels().At(10, 2).a, 0);
         EXPECT_EQ(texture->Pixels().At(6, 6).a, 0);
     }
-    EXPECT_ANY_THROW(Texture::FromSvg("<svg/>"));
-    EXPECT_ANY_THROW(Texture::Load("no/such/picture.png"));
+    // A picture that cannot be had is left out, blank and with a warning, rather than stopping whoever shows it.
+    for (const auto& texture : {Texture::FromSvg("<svg/>"), Texture::Load("no/such/picture.png")}) {
+        EXPECT_EQ(Vec2(texture->Width(), texture->Height()), Vec2(1, 1));
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(LogLines(), [](const std::string& line) { return line.find("left out") != line.npos; }),
+        2);
 }
 
 }  // namespace

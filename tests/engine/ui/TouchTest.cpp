@@ -80,6 +80,15 @@ TEST_F(TouchTest, GroupsSwallowOrPassTouches) {
     EXPECT_THAT(Reachable(), IsEmpty());
     group.blocksRaycasts = false;
     EXPECT_THAT(Tap(), ElementsAre("Behind"));
+
+    // A group faded out, as a popup that waits unseen before it appears, is not drawn: it takes the touch, and its
+    // controls are out of reach.
+    group.interactable = group.blocksRaycasts = true;
+    group.alpha = 0;
+    EXPECT_THAT(Tap(), IsEmpty());
+    EXPECT_THAT(Reachable(), IsEmpty());
+    group.alpha = 0.05f;
+    EXPECT_THAT(Tap(), ElementsAre("Front"));
 }
 
 TEST_F(TouchTest, AButtonMayGoAtAnyMomentAndAFailingListenerIsOnlyLogged) {

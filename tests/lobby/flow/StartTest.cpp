@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "app/text/LocalizationKeys.h"
+#include "app/text/TextProvider.h"
 #include "app/wiring/SceneWiring.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -217,7 +219,7 @@ TEST_F(Start, ReturnsReachTheLobbyWithTheirParametersAndAReconnectionRebuildsThe
     WaitForScene(SceneNames::DefaultSceneName);
 }
 
-TEST_F(Start, AFullOrReadOnlyDataFolderGivesAWarningAndTheGamePlaysOn) {
+TEST_F(Start, AFullOrReadOnlyDataFolderIsToldOnceAndTheGamePlaysOn) {
     struct Case {
         std::string folder;
         bool full;
@@ -237,6 +239,9 @@ TEST_F(Start, AFullOrReadOnlyDataFolderGivesAWarningAndTheGamePlaysOn) {
             ASSERT_TRUE(dataFolder.SetReadOnly(true));
         }
         SignIn();
+        const std::string notice = TextProvider::Translate(LocalizationKeys::Storage_ProgressNotSaved);
+        ASSERT_TRUE(StepUntil([&] { return Shows(notice); }));
+        Tap("MessageOK");
         Tap("Settings");
         Tap("Sound");
         Tap("Done");
@@ -250,6 +255,7 @@ TEST_F(Start, AFullOrReadOnlyDataFolderGivesAWarningAndTheGamePlaysOn) {
         Tap("Skip");
         Tap("MainMenu");
         WaitForScene(SceneNames::DefaultSceneName);
+        EXPECT_FALSE(Shows(notice));
         ExpectWalletMatchesServer();
         EXPECT_THAT(logLines, Contains(HasSubstr(folder.warning)));
         Quit();

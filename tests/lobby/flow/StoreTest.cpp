@@ -18,14 +18,21 @@ protected:
     static StoreController& Store() { return Get<StoreController>(); }
     static Schema::RewardPtr Presented() { return Store().ShopRewardToProcess().Value(); }
 
+    /// `answer` is a button of the stand-in dialog, or "the back key".
     void Buy(const std::string& answer, const std::string& place = "") {
         Await(Get<UserController>().GetAllFriends());
         Store().StartPurchase(Store().FindByName("ContinueTicket"), place);
         EXPECT_TRUE(Store().ProcessingPurchase().Value());
         Step(2);
         Shot("stand-in-store");
-        Tap(answer);
-        ASSERT_TRUE(StepUntil([] { return !Store().ProcessingPurchase().Value(); }));
+        if (answer == "the back key") {
+            ASSERT_TRUE(StepUntil([this] { return HasButton("StandInCancel"); }, 2));
+            driver->PressKey(Key::Escape);
+        } else {
+            Tap(answer);
+        }
+        ASSERT_TRUE(StepUntil([] { return !Store().ProcessingPurchase().Value(); }, 5)) << answer;
+        EXPECT_TRUE(StepUntil([this] { return !HasButton("StandInCancel"); }, 1)) << answer;
     }
 
     void CollectPresented() {
@@ -54,9 +61,11 @@ TEST_F(Purchase, IsConfirmedAndItsRewardsArePresentedOneAtATime) {
 }
 
 TEST_F(Purchase, ACancellationIsSilentAndAFailureIsExplained) {
-    Buy("StandInCancel");
-    StepSeconds(0.5);
-    EXPECT_FALSE(HasButton("MessageOK"));
+    for (const std::string answer : {"StandInCancel", "the back key"}) {
+        Buy(answer);
+        StepSeconds(0.5);
+        EXPECT_FALSE(HasButton("MessageOK")) << answer;
+    }
     Buy("StandInFail");
     EXPECT_TRUE(StepUntil([&] { return Shows("Reason: PaymentDeclined"); }));
     EXPECT_EQ(Get<UserController>().User.PurchasesCount().Value(), 0);

@@ -195,9 +195,17 @@ TEST_F(DropDownRules, HarmStrikesOnceAndNotWhileInvincibleOrInvulnerable) {
     ASSERT_TRUE(StepUntil([&] { return !ball.IsStruck(); }, 2));
     EXPECT_FALSE(ball.skeleton->ActiveSelf());
     EXPECT_TRUE(ball.m_invincibilityOn);
-    ASSERT_TRUE(StepUntil([&] { return !ball.m_invincibilityOn; }, 3.2));
-    StepSeconds(0.25);  // The blink's last beat.
-    EXPECT_TRUE(ball.m_renderer->Enabled());
+    // Fifteen beats of 0.1 s hidden and 0.1 s shown, and the ball is in sight whenever it can be hit.
+    int hiddenBeats = 0;
+    bool wasShown = true;
+    for (int frame = 0, after = 0; frame < 4 * 60 && after < 30; ++frame, after += !ball.m_invincibilityOn) {
+        const bool shown = ball.m_renderer->Enabled();
+        hiddenBeats += wasShown && !shown;
+        wasShown = shown;
+        if (!ball.m_invincibilityOn) EXPECT_TRUE(shown) << frame;
+        Step();
+    }
+    EXPECT_EQ(hiddenBeats, 15);
 
     Run().OnInvulnerabilityToggle(true, 10);
     ball.OnCollisionEnter(HitOn(danger));

@@ -1,4 +1,5 @@
 // The Shop page: its cards, and purchases presented piece by piece, against the stand-in server.
+#include "app/audio/SoundsEnum.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "lobby/controllers/StoreController.h"
@@ -102,6 +103,22 @@ TEST_F(Shop, TwoPurchasesInQuickSuccessionArePresentedOneAfterTheOtherAndCredite
     ExpectWalletMatchesServer();
     StepSeconds(2);
     EXPECT_TRUE(Shows(std::to_string(tickets + 30)));
+}
+
+TEST_F(Shop, TheCloseButtonClicksAndSendsEveryPieceOnWithoutWaiting) {
+    const int training = Wallet().TrainingTicket().Value(), spins = Wallet().Spin().Value();
+    Store().StartPurchase(Store().FindByName("StarterOffer"), "");
+    Tap("StandInSucceed");
+    const auto view = FindComponent<StoreProceedingsView>();
+    ASSERT_TRUE(StepUntil([&] { return view->IsPresenting(); }));
+    Report();
+    Tap("Close");
+    EXPECT_THAT(Report()["sounds"].dump(), testing::HasSubstr(SoundsEnum::mainmenu_buttons_primaryButtonClick));
+    EXPECT_TRUE(StepUntil([&] { return !view->IsPresenting() && Store().IsDoneClaimingItems().Value(); }, 10));
+    EXPECT_EQ(Wallet().TrainingTicket().Value(), training + 10);
+    EXPECT_EQ(Wallet().Spin().Value(), spins + 5);
+    ExpectWalletMatchesServer();
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<PartsGestureSwitcher>()->IsLocked(); }));
 }
 
 TEST_F(Shop, RewardsWithoutACounterOfTheirOwnFlyTogetherToTheBoostersBar) {

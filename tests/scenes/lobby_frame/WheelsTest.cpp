@@ -35,6 +35,10 @@ protected:
     /// Waits for the wheel to stop, and gives the material of the lot under the pointer, which must be the one lit.
     std::string Landed(RouletteWheel& wheel) {
         EXPECT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 40));
+        // The loop follows the start's clip and ends before the wheel does; the brake itself plays nothing.
+        const auto sounds = Report()["sounds"].get<std::vector<std::string>>();
+        EXPECT_THAT(sounds, testing::IsSupersetOf({"roulette_start", "roulette_loop"}));
+        EXPECT_THAT(sounds, testing::Not(testing::Contains("roulette_stop")));
         std::string lit;
         for (const auto& item : wheel.RouletteWheelItems()) {
             if (item->State() != RouletteWheelItem::VisualStates::Highlight) continue;

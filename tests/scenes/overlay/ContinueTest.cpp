@@ -94,6 +94,15 @@ TEST_F(Continue, ATicketBuysTheRunBackWithItsAttempts) {
     }
 }
 
+TEST_F(Continue, ASpendThatTheServerKeepsShowsTheWait) {
+    Play(MinigameMode::Training, 1);
+    ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("09"); }));
+    ExpectTheWaitToShow([this] { Tap("Continue"); });
+    StepSeconds(0.5);
+    Shot("wait-continue");
+    EXPECT_EQ(Report()["state"], "PlayerDeath");
+}
+
 /// Each way of turning the offer down finishes the run, which ends in its result.
 TEST_F(Continue, ARefusedOrTimedOutOrUnpaidContinueFinishesTheRun) {
     struct Case {

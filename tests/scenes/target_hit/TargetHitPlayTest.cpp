@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/StoredSettings.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/target_hit/Characters.h"
 #include "tests/scenes/target_hit/TargetHitPlaythrough.h"
@@ -121,7 +121,7 @@ TEST_F(TargetHitPlay, AHitShowsItsRingsEffectDoubledWhileScoresAreAndAStarBurstF
     };
     const auto showing = [&](const std::string& words) {
         return count([&](SceneObject& object) {
-            const Ref<WorldText> text = object.GetComponent<WorldText>();
+            const Ref<Text> text = object.GetComponent<Text>();
             return text && text->GetText() == words;
         });
     };

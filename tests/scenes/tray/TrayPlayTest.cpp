@@ -4,6 +4,7 @@
 #include "app/wiring/NetworkEvents.h"
 #include "engine/physics/PhysicsBody.h"
 #include "tests/scenes/tray/TrayPlaythrough.h"
+#include "tools/drive/Commands.h"
 
 namespace TrayGame {
 
@@ -53,6 +54,19 @@ TEST_F(TrayPlay, PauseInMidFlightCostsNothing) {
     Step(10);
     ExpectPauseCostsNothing();
     EXPECT_TRUE(StepUntil([] { return Line().IsOnTheGround().Value(); }, 2));
+}
+
+TEST_F(TrayPlay, ThePausePopupTakesNoTouchBeforeItIsShown) {
+    StartSliding();
+    RunCommand(*driver, "focus off");
+    const Json unseen = RunCommand(*driver, "step 2");
+    EXPECT_EQ(unseen["state"], "Pause");
+    EXPECT_THAT(unseen["buttons"], testing::Not(testing::Contains("Continue")));
+    EXPECT_TRUE(RunCommand(*driver, "tap Continue").contains("error"));
+    RunCommand(*driver, "focus on");
+    EXPECT_EQ(RunCommand(*driver, "step 60")["state"], "Pause");
+    Tap("Continue");
+    EXPECT_TRUE(StepUntilState("Countdown"));
 }
 
 TEST_F(TrayPlay, LostConnectionStopsTheItemsUntilPlayGoesOn) {

@@ -102,6 +102,19 @@ TEST_F(NetworkConnectionTest, ATimeOutAbortsOnlyItsOwnRequestAndDoesNotRepeatIt)
     EXPECT_EQ(RequestCount(), 2u);
 }
 
+TEST_F(NetworkConnectionTest, ARequestIsAWaitFromHalfASecondOnUntilItAndThoseQueuedBehindItHaveEnded) {
+    Connect();
+    EXPECT_FALSE(connection->IsWaiting().Value());
+    const auto hanging = StartHangingRequest();
+    const auto queued = protocol->GetUser(userId);
+    StepSeconds(NetworkConnection::WaitNoticeSeconds);
+    EXPECT_TRUE(connection->IsWaiting().Value());
+    StepSeconds(31);
+    ASSERT_TRUE(hanging.IsDone());
+    EXPECT_TRUE(Finish(queued));
+    EXPECT_FALSE(connection->IsWaiting().Value());
+}
+
 TEST_F(NetworkConnectionTest, APauseHoldsRequestsAndTimeOuts) {
     Connect();
     const auto hanging = StartHangingRequest();

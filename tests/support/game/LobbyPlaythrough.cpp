@@ -32,6 +32,15 @@ Json CreditedCounts(const Schema::BalanceReactive& wallet) {
 
 }  // namespace
 
+LobbyPlaythrough::LobbyPlaythrough() : _gameTime(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now())) {
+    server.SetGameTime(_gameTime);
+}
+
+std::optional<DateTime> LobbyPlaythrough::ClockStart(const Settings& settings) {
+    if (settings.versionFileHost.empty()) return std::nullopt;
+    return _gameTime;
+}
+
 void LobbyPlaythrough::LaunchOnline(const std::string& homeScene) {
     Settings settings{.homeScene = homeScene,
                       .versionFileHost = server.GameSettings()["versionFileHost"],
@@ -43,6 +52,7 @@ void LobbyPlaythrough::LaunchOnline(const std::string& homeScene) {
     Launch(settings);
     logLines.clear();
     _logging = driver->logged.Subscribe([this](const std::string& line) { logLines.push_back(line); });
+    _clocking = driver->frameEnded.Subscribe([this](DateTime now) { server.SetGameTime(_gameTime = now); });
     IBrowser::Install(std::make_shared<NotingBrowser>(openedPages));
 }
 
@@ -70,6 +80,12 @@ void LobbyPlaythrough::WaitForScene(const std::string& name) {
     constexpr double MaxSeconds = 60;
     if (!StepUntil(arrived, MaxSeconds))
         throw std::runtime_error("never came to " + name + ": " + ToJsonText(Report()));
+}
+
+void LobbyPlaythrough::ExpectTheWaitToShow(const std::function<void()>& act) {
+    server.Command("fault", {{"kind", "hang"}});
+    act();
+    EXPECT_TRUE(StepUntil([this] { return Shows("Waiting for the server"); }, 1)) << ToJsonText(Report());
 }
 
 void LobbyPlaythrough::ChooseSpanish() {

@@ -1,4 +1,6 @@
 /// The playthrough fixture for the game with a server: it runs the stand-in server and signs in over real sockets.
+/// The game runs on the driver's virtual clock, and the server's clock follows it, so that waiting out a time-out
+/// costs game time and not the machine's.
 #pragma once
 
 #include "app/SceneNames.h"
@@ -8,6 +10,8 @@
 
 class LobbyPlaythrough : public Playthrough {
 protected:
+    LobbyPlaythrough();
+
     /// Starts the game against `server`, without running a frame. A restart is the same player.
     void LaunchOnline(const std::string& homeScene = SceneNames::DefaultSceneName);
     /// Launches with the terms accepted, and steps until the home scene is uncovered.
@@ -34,6 +38,9 @@ protected:
         return task.Result();
     }
 
+    /// Has the server keep its answer to the next request, does what the player does, and expects the screen to say
+    /// within a second that the game waits for the server.
+    void ExpectTheWaitToShow(const std::function<void()>& act);
     /// Switches the game to Spanish through the settings, as a player would, and closes them again.
     void ChooseSpanish();
     /// Waits for requests that are under way, and compares every count that rewards credit.
@@ -50,8 +57,12 @@ protected:
     /// Every line logged since the last launch.
     std::vector<std::string> logLines;
 
+    /// An online launch starts where the last one ended, or at the machine's time.
+    std::optional<DateTime> ClockStart(const Settings& settings) override;
+
 private:
     void Enter(const std::string& homeScene);
 
-    Subscription _logging;
+    Subscription _logging, _clocking;
+    DateTime _gameTime;
 };

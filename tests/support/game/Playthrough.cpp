@@ -15,7 +15,7 @@ std::optional<Vec2> ButtonPoint(const std::string& name) {
 void Playthrough::Launch(const Settings& settings, uint64_t seed) {
     Quit();
     _events.clear();
-    driver = std::make_unique<Driver>(Options{settings, dataFolder.Path(), seed});
+    driver = std::make_unique<Driver>(Options{settings, dataFolder.Path(), seed}, ClockStart(settings));
 }
 
 void Playthrough::Launch(const std::string& homeScene, uint64_t seed) {

@@ -9,7 +9,7 @@ class Playthrough : public testing::Test {
 protected:
     void TearDown() override { Quit(); }
 
-    /// Starts the game, or restarts it on the same data folder.
+    /// Starts the game, or restarts it on the same data folder, on the clock that ClockStart gives.
     void Launch(const Settings& settings, uint64_t seed = 1);
     /// Starts the game offline with this home scene, and steps until a run there has left `Init`.
     void Launch(const std::string& homeScene, uint64_t seed = 1);
@@ -35,6 +35,10 @@ protected:
     std::vector<std::string> TakeErrors();
     /// Saves a screenshot as NAME.png in the folder that ZAVRIK_SHOTS names, if it is set.
     void Shot(const std::string& name);
+
+    /// Where the virtual clock of a launch with these settings starts. None starts an offline game at the driver's one
+    /// moment, and has a game with a server keep real time.
+    virtual std::optional<DateTime> ClockStart(const Settings&) { return std::nullopt; }
 
     TemporaryFolder dataFolder;
     std::unique_ptr<Driver> driver;

@@ -1,0 +1,23 @@
+/// Keeps a folder for one process at a time: the lock lasts while its holder lives, and ends with the process however
+/// it ends, a kill included.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+class FolderLock {
+public:
+    /// Makes the folder if it is missing. None when another process holds it. Where the folder cannot be made or
+    /// locked, the lock holds nothing, since nothing can be kept there anyway.
+    static std::optional<FolderLock> Take(const std::filesystem::path& folder);
+
+    FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    FolderLock& operator=(FolderLock&&) = delete;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+
+    int _descriptor;  ///< -1 when it holds nothing.
+};

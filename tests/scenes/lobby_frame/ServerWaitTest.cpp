@@ -1,0 +1,93 @@
+// Each way that the lobby waits for the server, over a server that keeps its answer: the wait shows within a second,
+// and what may be closed meanwhile closes.
+#include "engine/input/Input.h"
+#include "lobby/screens/main/MainUIView.h"
+#include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/settings/SettingsPopup.h"
+#include "lobby/screens/social/SocialGiftingScrollController.h"
+#include "tests/support/game/LobbyPlaythrough.h"
+
+namespace {
+
+using namespace Lobby::Controller;
+
+class ServerWait : public LobbyPlaythrough {
+protected:
+    void GoTo(const std::string& tab, PartTypes part) {
+        Tap(tab);
+        ASSERT_TRUE(StepUntil([part] {
+            return FindComponent<MainUIView>()->ActivePartType() == part &&
+                   !FindComponent<MainUIViewPartsSwitcher>()->InProgress();
+        }));
+    }
+};
+
+TEST_F(ServerWait, ATileThatSpendsATicketShowsTheWaitAndStaysInTheLobby) {
+    server.Command("wallet", {{"ticket", 1}, {"trainingTicket", 0}});
+    SignIn();
+    ExpectTheWaitToShow([this] { Tap("ZavrikTile"); });
+    StepSeconds(0.5);  // Pictured once the box has finished opening.
+    Shot("wait-tile");
+    StepSeconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::DefaultSceneName);
+    EXPECT_TRUE(Shows("Waiting for the server"));
+}
+
+TEST_F(ServerWait, TheWheelsShowTheWait) {
+    SignIn();
+    GoTo("SpinTab", PartTypes::Spin);
+    Tap("PremiumWheelTab");
+    ExpectTheWaitToShow([this] { Tap("Spin"); });
+    StepSeconds(0.5);
+    Shot("wait-wheel");
+}
+
+TEST_F(ServerWait, AGiftShowsTheWait) {
+    SignIn();
+    GoTo("SocialTab", PartTypes::Social);
+    ASSERT_TRUE(StepUntil([] { return !FindComponent<SocialGiftingScrollController>()->Rows().empty(); }));
+    ExpectTheWaitToShow([this] { Tap("Send"); });
+}
+
+TEST_F(ServerWait, APurchaseShowsTheWaitOnceTheStoreHasTakenIt) {
+    SignIn();
+    GoTo("ShopTab", PartTypes::Shop);
+    Tap("BuyTicketsRoll");
+    ExpectTheWaitToShow([this] { Tap("StandInSucceed"); });
+    EXPECT_TRUE(Shows("Talking to the store")) << "its own wait too";
+    StepSeconds(0.5);
+    Shot("wait-shop");
+}
+
+TEST_F(ServerWait, ARewardShowsTheWaitWhileItIsCollected) {
+    SignIn();
+    server.Command("grant", {{"source", "manual"}, {"sourceData", {{"fromUserId", 1001}}}, {"balance", {{"spin", 1}}}});
+    ASSERT_TRUE(StepUntil([this] { return HasButton("RewardOK"); }, 10));
+    ExpectTheWaitToShow([this] { Tap("RewardOK"); });
+}
+
+TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseEveryWayMeanwhile) {
+    for (const std::string way : {"Close", "Done", "the back key"}) {
+        SCOPED_TRACE(way);
+        SignIn();
+        Tap("Settings");
+        const auto settings = FindComponent<SettingsPopup>();
+        ASSERT_TRUE(StepUntil([&] { return settings->State().Value() == PopupState::Appeared; }, 2));
+        Tap("NameField");
+        Input::Type("Goose");
+        Step(2);
+        ExpectTheWaitToShow([this] { Tap("SaveName"); });
+        StepSeconds(0.5);
+        if (way == "Close") Shot("wait-settings");
+        if (way == "the back key") {
+            driver->PressKey(Key::Escape);
+            Step();
+        } else {
+            Tap(way);
+        }
+        EXPECT_TRUE(StepUntil([&] { return settings->State().Value() == PopupState::Hided; }, 1));
+        Quit();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The game over a copy of its shipped files with some damaged: without a table it says which and quits, and without a
+// picture or a sound it plays on.
+#include <cstdlib>
+
+#include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
+#include "tests/support/game/MinigamePlaythrough.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedFiles : public MinigamePlaythrough {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"assets", "sounds"}) {
+            fs::copy(Assets::ProgramFolder() / folder, shipped.Path() / folder, fs::copy_options::recursive);
+        }
+        setenv("ZAVRIK_FILES", shipped.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        MinigamePlaythrough::TearDown();
+        unsetenv("ZAVRIK_FILES");
+    }
+
+    /// Cuts a file of the copy short, or writes another text over it.
+    void Damage(const fs::path& file, std::optional<std::string> text = std::nullopt) {
+        const std::string whole = Files::Read(file).value();
+        ASSERT_TRUE(Files::Write(file, text.value_or(whole.substr(0, 100))));
+    }
+
+    void Launch(const std::string& homeScene) { Playthrough::Launch(Settings{.homeScene = homeScene}); }
+    void HearLog() {
+        _logging = driver->logged.Subscribe([this](const std::string& line) { logged.push_back(line); });
+    }
+
+    TemporaryFolder shipped;
+    std::vector<std::string> logged;
+
+private:
+    Subscription _logging;
+};
+
+TEST_F(DamagedFiles, ATableThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> text;  ///< Else it is cut short.
+        const char* scene;
+    };
+    for (const Case& test :
+         {Case{"runner/hazards.json", std::nullopt, "Zavrik"}, Case{"drop_down/table.json", "[]", "DropDown"}}) {
+        SCOPED_TRACE(test.file);
+        const fs::path file = shipped.Path() / "assets" / test.file;
+        const std::string whole = Files::Read(file).value();
+        Damage(file, test.text);
+        Launch(test.scene);
+        ASSERT_TRUE(StepUntil([&] { return HasButton("MessageOK") && Shows(test.file); }, 15)) << ToJsonText(Report());
+        EXPECT_EQ(Report()["buttons"], Json::array({"MessageOK"})) << "the box is the one way on";
+        EXPECT_TRUE(Shows("Quit"));
+        StepSeconds(1);  // Pictured once the loading view has gone.
+        Shot(std::string("damaged-") + fs::path(test.file).stem().string());
+        Tap("MessageOK");
+        EXPECT_TRUE(StepUntil([&] { return driver->QuitRequested(); }, 1));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(test.file)));
+        Quit();
+        ASSERT_TRUE(Files::Write(file, whole));
+    }
+}
+
+TEST_F(DamagedFiles, APictureOrASoundThatIsDamagedIsLeftOutWithAWarningAndPlayGoesOn) {
+    Damage(shipped.Path() / "assets/atlases/Tutorial/Zavrik_Tutorial_1.svg", "this is not a picture");
+    int sounds = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(shipped.Path() / "sounds")) {
+        if (entry.path().extension() == ".wav") Damage(entry.path(), "RIFF"), ++sounds;
+    }
+    ASSERT_GT(sounds, 10);
+    Playthrough::Launch(Settings{.homeScene = "Zavrik"});
+    HearLog();
+    ASSERT_TRUE(StepUntilState("Rules", 15)) << ToJsonText(Report());
+    StepSeconds(1.5);
+    Shot("damaged-rules-picture");
+    Tap("Play");
+    EXPECT_TRUE(StepUntilState("Active", 10));
+    const auto warned = [&](const std::string& about) {
+        return std::ranges::any_of(logged, [&](const std::string& line) { return line.find(about) != line.npos; });
+    };
+    EXPECT_TRUE(warned("Zavrik_Tutorial_1.svg is left out"));
+    EXPECT_TRUE(warned(".wav is not a whole mono 16-bit WAV file"));
+    EXPECT_FALSE(HasButton("MessageOK"));
+}
+
+}  // namespace
