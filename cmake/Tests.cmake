@@ -86,7 +86,8 @@ endforeach()
 
 # The installed tree, as a desktop's own validators see it, and the installed game played in a real window.
 add_test(NAME install-and-play COMMAND ${CMAKE_SOURCE_DIR}/tests/window/install-and-play ${CMAKE_BINARY_DIR})
-set_tests_properties(install-and-play PROPERTIES TIMEOUT 900 PROCESSORS 4)
+# It plays in real time for about a minute, so it goes first even on a machine where ctest has timed nothing yet.
+set_tests_properties(install-and-play PROPERTIES TIMEOUT 900 PROCESSORS 4 COST 60)
 
 # The tests that draw with the device, and the driver's pictures, run again on each road, whichever this machine's
 # device would choose.

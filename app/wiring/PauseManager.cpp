@@ -35,6 +35,7 @@ void PauseManager::OnCreate() {
     _controlTime = true;
     Application::Current().runInBackground = false;
     _isPaused.Subscribe([this](bool paused) { SetTimeScale(paused); }).AddTo(*this);
+    _pauseDialogShowing = false;
 }
 
 void PauseManager::OnFocus(bool focused) { focused ? ResumeApplication() : LeaveApplication(); }

@@ -29,5 +29,6 @@ public:
 
 private:
     Property<bool> _isPaused{false};
+    bool _pauseDialogShowing = false;  ///< There is no dialog, so it stays false.
     bool _controlTime = false;
 };

@@ -13,6 +13,16 @@ SwipeDirection DirectionOf(Vec2 travel) {
     return static_cast<SwipeDirection>(static_cast<int>(SwipeDirection::Right) + (sector + Directions) % Directions);
 }
 
+/// Apart from the gestures, so that setting it does not make them.
+struct ControlsTest {
+    std::function<bool(Vec2)> takes;
+};
+
+bool TakenByControls(Vec2 screenPoint) {
+    const ControlsTest* test = World::Find<ControlsTest>();
+    return test && test->takes && test->takes(screenPoint);
+}
+
 void Raise(const Subject<Gesture>& event, const Gesture& gesture) {
     Guarded(nullptr, [&] { event.Emit(gesture); });
 }
@@ -20,6 +30,10 @@ void Raise(const Subject<Gesture>& event, const Gesture& gesture) {
 }  // namespace
 
 Vec2 Gesture::NormalizedPosition() const { return position / Screen::Size(); }
+
+void Gestures::SetTakenByControls(std::function<bool(Vec2)> takes) {
+    World::Use<ControlsTest>().takes = std::move(takes);
+}
 
 const Observable<Gesture>& Gestures::TouchStart() { return World::Use<Gestures>()._start; }
 
@@ -35,7 +49,17 @@ void Gestures::OnInput() {
 
 void Gestures::Report(const Touch& touch) {
     // A finger that was down before anyone listened starts now, so that no touch is held without having started.
-    const bool isNew = touch.phase == TouchPhase::Began || !_fingers.contains(touch.finger);
+    const bool isNew = touch.phase == TouchPhase::Began ||
+                       !(_fingers.contains(touch.finger) || _controlFingers.contains(touch.finger));
+    if (isNew) {
+        _fingers.erase(touch.finger);
+        _controlFingers.erase(touch.finger);
+        if (TakenByControls(touch.position)) _controlFingers.insert(touch.finger);
+    }
+    if (_controlFingers.contains(touch.finger)) {
+        if (touch.IsOver()) _controlFingers.erase(touch.finger);
+        return;
+    }
     Gesture& gesture = _fingers[touch.finger];
     if (isNew) gesture = {.finger = touch.finger, .startPosition = touch.position};
     gesture.position = touch.position;

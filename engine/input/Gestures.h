@@ -1,7 +1,9 @@
 /// Touches as events: start, held, end and swipe. They are raised before the components' OnFrame.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 
 #include "engine/core/System.h"
 #include "engine/math/Math.h"
@@ -24,7 +26,8 @@ struct Gesture {
     Vec2 NormalizedPosition() const;
 };
 
-/// Every touch is reported, also one that lands on the UI.
+/// A touch that begins on a control drawn over the game (a button, a popup's panel) is the UI's, and is not reported
+/// from its start to its end. One that begins on the game stays the game's wherever it moves.
 ///
 ///     _touches = Gestures::TouchStart().Subscribe([this](const Gesture& gesture) { Grab(gesture.position); });
 class Gestures : public System {
@@ -40,6 +43,9 @@ public:
     /// In every frame from when a touch has become a swipe, up to and including its end.
     static const Observable<Gesture>& Swipe();
 
+    /// For the UI's event system: whether a drawn control takes a touch that begins at this screen point.
+    static void SetTakenByControls(std::function<bool(Vec2)> takes);
+
     void OnInput() override;
 
 private:
@@ -47,4 +53,5 @@ private:
 
     Subject<Gesture> _start, _held, _end, _swipe;
     std::map<int, Gesture> _fingers;
+    std::set<int> _controlFingers;
 };

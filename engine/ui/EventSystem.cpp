@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/core/Guarded.h"
 #include "engine/graphics/Camera.h"
+#include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,13 @@ void Send(const Ref<SceneObject>& target, void (Handler::*message)(const Pointer
 }
 
 }  // namespace
+
+EventSystem::EventSystem() {
+    Gestures::SetTakenByControls([](Vec2 screenPoint) {
+        const EventSystem* events = World::Find<EventSystem>();
+        return events && events->IsEnabled() && ObjectAt(screenPoint);
+    });
+}
 
 EventSystem& EventSystem::Current() { return World::Use<EventSystem>(); }
 

@@ -13,6 +13,9 @@ public:
     /// A finger that strays less than this from where it came down is still tapping.
     int pixelDragThreshold = 10;
 
+    /// From now on, a touch that begins on a drawn control is the UI's and no gesture of the game beneath.
+    EventSystem();
+
     static EventSystem& Current();
 
     bool IsEnabled() const { return _enabled; }

@@ -97,7 +97,7 @@ Task<bool> ServerContext::SignIn(CancellationToken token) {
     _networkConnection =
         std::make_shared<Connection::NetworkConnection>(*_serverInfo, _accessKey, std::to_string(reply.Value->Id));
     _serverProtocol = std::make_shared<Connection::ServerProtocol>(_networkConnection);
-    // Whatever the player is waiting for, a late answer shows; a screen with a wait of its own shows both.
+    // Whatever the player is waiting for, a late answer shows, in the screen's own sign where it has one.
     _networkConnection->IsWaiting()
         .Subscribe([boxes = _messageBoxManager](bool waiting) {
             if (!boxes) return;

@@ -138,6 +138,30 @@ void MessageBoxManager::CloseLoadingPopup() {
 }
 
 void MessageBoxManager::ShowServerWaitPopup() {
+    _serverWaiting = true;
+    if (!IsServerWaitClaimed()) PutUpServerWait();
+}
+
+void MessageBoxManager::CloseServerWaitPopup() {
+    _serverWaiting = false;
+    TakeDownServerWait();
+}
+
+void MessageBoxManager::ClaimServerWait(const Ref<void>& screen, bool claimed) {
+    std::erase_if(_serverWaitClaims, [&](const Ref<void>& claim) { return !claim || claim == screen; });
+    if (claimed && screen) _serverWaitClaims.push_back(screen);
+    if (IsServerWaitClaimed()) {
+        TakeDownServerWait();
+    } else if (_serverWaiting) {
+        PutUpServerWait();
+    }
+}
+
+bool MessageBoxManager::IsServerWaitClaimed() const {
+    return std::ranges::any_of(_serverWaitClaims, [](const Ref<void>& claim) { return static_cast<bool>(claim); });
+}
+
+void MessageBoxManager::PutUpServerWait() {
     // A box that is up already says why the game waits, for example that it is connecting again.
     if (!loadingPopup || (loadingPopup->IsVisible() && !loadingPopup->text->GetText().empty())) return;
     const auto message = std::make_shared<LoadingMessageEvent>();
@@ -145,7 +169,7 @@ void MessageBoxManager::ShowServerWaitPopup() {
     ShowLoadingPopup(message, true);
 }
 
-void MessageBoxManager::CloseServerWaitPopup() {
+void MessageBoxManager::TakeDownServerWait() {
     // By the text it was given, which a change of language meanwhile does not touch.
     if (loadingPopup && !_serverWaitText.empty() && loadingPopup->text->GetText() == _serverWaitText)
         CloseLoadingPopup();
@@ -205,13 +229,18 @@ void MessageBoxManager::OnCreate() {
 }
 
 Task<> MessageBoxManager::TellProgressIsNotSaved() {
-    if (std::exchange(*_toldProgressIsNotSaved, true) || !simplePopup) co_return;
-    try {
-        co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK), "",
-                                        true);
-    } catch (const Cancelled&) {
-        // Another box has taken its place.
+    if (*_toldProgressIsNotSaved || _tellingProgressIsNotSaved || !simplePopup) co_return;
+    _tellingProgressIsNotSaved = true;
+    while (!*_toldProgressIsNotSaved) {
+        try {
+            co_await simplePopup->ShowPopup(this, Translate(Keys::Storage_ProgressNotSaved), Translate(Keys::Button_OK),
+                                            "", true);
+            *_toldProgressIsNotSaved = true;
+        } catch (const Cancelled&) {
+            // Another box took its place before the player had read this one, which comes back after it.
+        }
     }
+    _tellingProgressIsNotSaved = false;
 }
 
 void MessageBoxManager::SetOpen(MessageBoxPopup& box, bool open) {

@@ -73,6 +73,9 @@ public:
     /// it has come to say something else meanwhile, such as that the connection is being made again.
     void ShowServerWaitPopup();
     void CloseServerWaitPopup();
+    /// A screen that shows a wait of its own for the server, such as the shop's sign while a purchase runs, claims
+    /// the wait for as long as it shows it, and the loading box stays down meanwhile. One that is gone claims nothing.
+    void ClaimServerWait(const Ref<void>& screen, bool claimed);
 
     /// The bus listeners. They let no error out.
     Task<> HandleNewMessageEvent(std::shared_ptr<MessageEvent> message);
@@ -87,7 +90,10 @@ private:
     void HideQuestionsOtherThan(const MessageBoxPopup& box);
     Task<> ShowMessage(std::shared_ptr<MessageEvent> message);
     void FollowScene(const std::string& sceneName);
-    /// Once a session, when the stored settings cannot be written.
+    bool IsServerWaitClaimed() const;
+    void PutUpServerWait();
+    void TakeDownServerWait();
+    /// Once a session, when the stored settings cannot be written: until the player has answered it.
     Task<> TellProgressIsNotSaved();
 
     static inline ClassWide<Ref<MessageBoxManager>> _instance;
@@ -95,5 +101,8 @@ private:
 
     Property<bool> _popupShowing{false};
     std::vector<Ref<MessageBoxPopup>> _openBoxes;
+    bool _tellingProgressIsNotSaved = false;  ///< Its box is up, or waits for another to go.
     std::string _serverWaitText;  ///< What the loading box was given to say while the game waits for the server.
+    bool _serverWaiting = false;
+    std::vector<Ref<void>> _serverWaitClaims;
 };

@@ -579,6 +579,9 @@ void RouletteWheel::ResetWheel() {
     _rotationRoutine.Stop();
     _forcingStop = true;
     _stoppingRoutine.Stop();
+    // A wheel that gives up stands at once, so its sound ends with it rather than looping on.
+    _soundRoutine.Stop();
+    if (_soundManager) _soundManager->StopSound(SoundsEnum::roulette_loop);
     _stopEffectType = StopEffectTypes::Default;
     ChangeRotationState(States::Stay);
 }

@@ -25,8 +25,9 @@ void ShowMark(const Ref<Image>& mark, bool shown) {
 bool SettingsPopup::IsMinigameTutorialEnabled() { return MinigameRulesSwitch::IsMinigameTutorialEnabled(); }
 
 void SettingsPopup::OnCloseButtonClick() {
-    // Even while a new name is on its way: the server may take its time, and the answer still lands on the marks.
-    _uiManager->Back({}, CloseSource::Procedural);
+    // Not while a new name is on its way: its answer lands on the marks. A server that keeps it ends it at the
+    // request's time-out, and the screen says meanwhile that the game waits.
+    if (!_isSendInProgress) _uiManager->Back({}, CloseSource::Procedural);
 }
 
 void SettingsPopup::OnUpdateUserNameButtonClick() {

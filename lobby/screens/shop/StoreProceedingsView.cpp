@@ -16,13 +16,17 @@
 #include "lobby/controllers/UserController.h"
 #include "lobby/screens/main/PartsGestureSwitcher.h"
 #include "ui/flights/boosters/BoostersCollectBar.h"
+#include "ui/popups/MessageBoxManager.h"
 #include "ui/tweens/MBTweenAnimation.h"
 
 using namespace Lobby::Controller;
 using Settings = MilestoneRewardMovingPoint::MoveToCenterSettings;
 
 void StoreProceedingsView::OnProcessingPurchase(bool processing) {
-    if (_loading) _loading->SetActive(processing);
+    if (!_loading) return;
+    _loading->SetActive(processing);
+    // The sign says that the game waits, so the message boxes need not say it as well.
+    if (const auto boxes = MessageBoxManager::GetMessageBoxManager()) boxes->ClaimServerWait(Ref(this), processing);
 }
 
 void StoreProceedingsView::OnRewardToProcess(const Schema::RewardPtr& reward) {
@@ -196,6 +200,7 @@ void StoreProceedingsView::DependancyStart() {
 }
 
 void StoreProceedingsView::Dispose() {
+    if (const auto boxes = MessageBoxManager::GetMessageBoxManager()) boxes->ClaimServerWait(Ref(this), false);
     _fadeClick->Dispose();
     _closeClick->Dispose();
     _hided->Dispose();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/SceneNames.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/storage/Assets.h"
 
@@ -35,8 +36,16 @@ std::string Posed(std::string svg, float swing) {
     return svg;
 }
 
+/// Null, with a warning, when the picture cannot be read: the tile then goes without one.
 std::shared_ptr<const ImageSequenceData> PaintSequence(const std::string& key) {
-    const std::string svg = Assets::Read("ui/games/" + key + ".svg");
+    const std::string file = "ui/games/" + key + ".svg";
+    std::string svg;
+    try {
+        svg = Assets::Read(file);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The picture {} is left out: {}", file, error.what());
+        return nullptr;
+    }
     auto sequence = std::make_shared<ImageSequenceData>();
     sequence->frameRate = FrameRate;
     for (int pose = 0; pose < PoseCount; ++pose) {

@@ -1,3 +1,4 @@
+#include "engine/input/Gestures.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -124,6 +125,44 @@ TEST_F(TouchTest, SwitchingEventsOffReleasesTheFingerWithoutAClick) {
     EventSystem::Current().SetEnabled(true);
     Lift();
     EXPECT_THAT(heard, ElementsAre("press", "release", "end"));
+}
+
+TEST_F(TouchTest, ATouchThatAControlTakesIsNoGestureOfTheGameBeneath) {
+    std::vector<std::string> gestures;
+    const Lifetime lifetime;
+    for (const auto& [event, name] : {std::pair(&Gestures::TouchStart(), "start"),
+                                      {&Gestures::TouchHeld(), "held"},
+                                      {&Gestures::TouchEnd(), "end"}}) {
+        event->Subscribe([&gestures, name](const Gesture&) { gestures.push_back(name); }).AddTo(lifetime);
+    }
+    const auto taken = [&] { return std::exchange(gestures, {}); };
+    AddButton(root, "Quit");
+    auto& panel = Add<Image>(root, "Panel", {400, 400}, {0, 600});
+    const Vec2 onGame = Pixel(600, 0);
+
+    EXPECT_THAT(Tap(), ElementsAre("Quit"));
+    EXPECT_THAT(taken(), IsEmpty()) << "the button's alone";
+    EXPECT_THAT(Tap(Pixel(0, 600)), IsEmpty());
+    EXPECT_THAT(taken(), IsEmpty()) << "a panel blocks the touch";
+    EXPECT_THAT(Tap(onGame), IsEmpty());
+    EXPECT_THAT(taken(), ElementsAre("start", "end"));
+    Drag(Pixel(0, 0), onGame, 2);
+    Lift();
+    EXPECT_THAT(taken(), IsEmpty()) << "it stays the button's when it leaves it";
+
+    // One that begins on the game stays the game's under the controls, and clicks nothing there.
+    Drag(onGame, Pixel(0, 0), 2);
+    Lift();
+    EXPECT_THAT(taken(), ElementsAre("start", "held", "held", "end"));
+    EXPECT_THAT(heard, IsEmpty());
+
+    // What is not drawn, or while the UI takes no touches, leaves the touch to the game.
+    panel.Object().AddComponent<CanvasGroup>().alpha = 0;
+    Tap(Pixel(0, 600));
+    EXPECT_THAT(taken(), ElementsAre("start", "end"));
+    EventSystem::Current().SetEnabled(false);
+    Tap();
+    EXPECT_THAT(taken(), ElementsAre("start", "end"));
 }
 
 TEST_F(TouchTest, AFlungListCancelsTheClickCoastsAndComesToRestAtItsEnd) {

@@ -18,6 +18,7 @@
 #include "tests/lobby/flow/FixedTimeZone.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/game/LobbyPlaythrough.h"
+#include "ui/popups/MessageBoxManager.h"
 
 namespace {
 
@@ -240,6 +241,12 @@ TEST_F(Start, AFullOrReadOnlyDataFolderIsToldOnceAndTheGamePlaysOn) {
         }
         SignIn();
         const std::string notice = TextProvider::Translate(LocalizationKeys::Storage_ProgressNotSaved);
+        ASSERT_TRUE(StepUntil([&] { return Shows(notice); }));
+        // Another box that takes its place before the player has read it: the notice comes back once it has gone.
+        const Task<bool> other = MessageBoxManager::GetMessageBoxManager()->ShowSimplePopupAsync("Another box", "OK");
+        ASSERT_TRUE(StepUntil([&] { return Shows("Another box") && !Shows(notice); }));
+        Tap("MessageOK");
+        EXPECT_TRUE(Await(other));
         ASSERT_TRUE(StepUntil([&] { return Shows(notice); }));
         Tap("MessageOK");
         Tap("Settings");

@@ -49,14 +49,25 @@ TEST_F(ServerWait, AGiftShowsTheWait) {
     ExpectTheWaitToShow([this] { Tap("Send"); });
 }
 
-TEST_F(ServerWait, APurchaseShowsTheWaitOnceTheStoreHasTakenIt) {
+TEST_F(ServerWait, APurchaseShowsOnlyTheShopsOwnWaitUntilItHasEnded) {
     SignIn();
     GoTo("ShopTab", PartTypes::Shop);
     Tap("BuyTicketsRoll");
-    ExpectTheWaitToShow([this] { Tap("StandInSucceed"); });
-    EXPECT_TRUE(Shows("Talking to the store")) << "its own wait too";
-    StepSeconds(0.5);
+    server.Command("fault", {{"kind", "hang"}});
+    Tap("StandInSucceed");
+    ASSERT_TRUE(StepUntil([this] { return Shows("Talking to the store"); }, 1));
+    for (int second = 0; second < 3; ++second) {
+        StepSeconds(1);
+        EXPECT_TRUE(Shows("Talking to the store"));
+        EXPECT_FALSE(Shows("Waiting for the server")) << "a second wait over the shop's own";
+    }
     Shot("wait-shop");
+
+    // Once the purchase has ended at the request's time-out, another wait shows in the loading box again.
+    ASSERT_TRUE(StepUntil([this] { return !Shows("Talking to the store"); }, 35));
+    GoTo("SpinTab", PartTypes::Spin);
+    Tap("PremiumWheelTab");
+    ExpectTheWaitToShow([this] { Tap("Spin"); });
 }
 
 TEST_F(ServerWait, ARewardShowsTheWaitWhileItIsCollected) {
@@ -66,7 +77,7 @@ TEST_F(ServerWait, ARewardShowsTheWaitWhileItIsCollected) {
     ExpectTheWaitToShow([this] { Tap("RewardOK"); });
 }
 
-TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseEveryWayMeanwhile) {
+TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseByNoWayUntilItHasEnded) {
     for (const std::string way : {"Close", "Done", "the back key"}) {
         SCOPED_TRACE(way);
         SignIn();
@@ -79,12 +90,24 @@ TEST_F(ServerWait, TheSettingsShowTheWaitForANewNameAndCloseEveryWayMeanwhile) {
         ExpectTheWaitToShow([this] { Tap("SaveName"); });
         StepSeconds(0.5);
         if (way == "Close") Shot("wait-settings");
-        if (way == "the back key") {
-            driver->PressKey(Key::Escape);
-            Step();
-        } else {
-            Tap(way);
-        }
+        const auto close = [&] {
+            if (way == "the back key") {
+                driver->PressKey(Key::Escape);
+                Step();
+            } else {
+                Tap(way);
+            }
+        };
+        close();
+        StepSeconds(1);
+        EXPECT_EQ(settings->State().Value(), PopupState::Appeared) << "closed while the new name was on its way";
+        EXPECT_TRUE(Shows("Waiting for the server"));
+
+        // The server keeps its answer until the request's time-out, which refuses the name.
+        ASSERT_TRUE(StepUntil([&] { return !Shows("Waiting for the server"); }, 35));
+        StepSeconds(0.5);
+        EXPECT_EQ(settings->State().Value(), PopupState::Appeared);
+        close();
         EXPECT_TRUE(StepUntil([&] { return settings->State().Value() == PopupState::Hided; }, 1));
         Quit();
     }

@@ -1,4 +1,5 @@
 // The prize wheels on the Spin page, spun by touch against the stand-in server.
+#include "app/audio/SoundManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/competition/counters/BalanceCounters.h"
@@ -159,6 +160,8 @@ TEST_F(Wheels, ThePremiumWheelSpendsASpinAndAPrizeThatNeverComesTimesOut) {
     StepSeconds(0.6);  // The message has come in.
     Shot("wheel-timeout");
     EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
+    EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
+        << "the wheel stands, so its sound has ended";
 }
 
 TEST_F(Wheels, OnceTheFreeTicketWaitsTheTimerLotsBecomeArrowsAndNeverWin) {

@@ -4,13 +4,16 @@
 
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
+#include "tests/support/game/LobbyPlaythrough.h"
 #include "tests/support/game/MinigamePlaythrough.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DamagedFiles : public MinigamePlaythrough {
+/// The game over a copy of the shipped files, which a test may damage.
+template <class Base>
+class OverACopy : public Base {
 protected:
     void SetUp() override {
         for (const char* folder : {"assets", "sounds"}) {
@@ -19,7 +22,7 @@ protected:
         setenv("ZAVRIK_FILES", shipped.Path().c_str(), 1);
     }
     void TearDown() override {
-        MinigamePlaythrough::TearDown();
+        Base::TearDown();
         unsetenv("ZAVRIK_FILES");
     }
 
@@ -29,17 +32,23 @@ protected:
         ASSERT_TRUE(Files::Write(file, text.value_or(whole.substr(0, 100))));
     }
 
+    TemporaryFolder shipped;
+};
+
+class DamagedFiles : public OverACopy<MinigamePlaythrough> {
+protected:
     void Launch(const std::string& homeScene) { Playthrough::Launch(Settings{.homeScene = homeScene}); }
     void HearLog() {
         _logging = driver->logged.Subscribe([this](const std::string& line) { logged.push_back(line); });
     }
 
-    TemporaryFolder shipped;
     std::vector<std::string> logged;
 
 private:
     Subscription _logging;
 };
+
+using DamagedLobbyFiles = OverACopy<LobbyPlaythrough>;
 
 TEST_F(DamagedFiles, ATableThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
     struct Case {
@@ -87,6 +96,22 @@ TEST_F(DamagedFiles, APictureOrASoundThatIsDamagedIsLeftOutWithAWarningAndPlayGo
     EXPECT_TRUE(warned("Zavrik_Tutorial_1.svg is left out"));
     EXPECT_TRUE(warned(".wav is not a whole mono 16-bit WAV file"));
     EXPECT_FALSE(HasButton("MessageOK"));
+}
+
+TEST_F(DamagedLobbyFiles, AGamePictureThatIsMissingOrDamagedIsLeftOutWithAWarningAndTheLobbyPlaysOn) {
+    ASSERT_TRUE(fs::remove(shipped.Path() / "assets/ui/games/Zavrik.svg"));
+    Damage(shipped.Path() / "assets/ui/games/DropDown.svg", "this is not a picture");
+    SignIn();
+    StepSeconds(1);
+    Shot("damaged-game-pictures");
+    const auto warned = [&](const std::string& about) {
+        return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(about) != line.npos; });
+    };
+    EXPECT_TRUE(warned("ui/games/Zavrik.svg is left out"));
+    EXPECT_TRUE(warned("An SVG drawing is left out"));
+    EXPECT_FALSE(HasButton("MessageOK"));
+    Tap("ZavrikTile");
+    WaitForScene(SceneNames::ZavrikSceneName);
 }
 
 }  // namespace

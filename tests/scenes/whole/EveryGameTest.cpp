@@ -1,4 +1,5 @@
 // What holds for every minigame in the table of scenes.
+#include "engine/input/Gestures.h"
 #include "launcher/SceneTable.h"
 #include "tests/support/game/MinigamePlaythrough.h"
 #include "tests/support/game/Monkey.h"
@@ -34,6 +35,27 @@ TEST_P(EveryGame, OneSeedGivesOneRunAndNoTextIsMissing) {
     for (const char* field : {"frame", "score", "attempts", "objects", "texts", "sounds"}) {
         EXPECT_EQ(reports[0][field], reports[1][field]) << field;
     }
+}
+
+TEST_P(EveryGame, ATapOnTheRunsControlsReachesNoGameBeneath) {
+    Launch(GetParam());
+    std::vector<std::string> reached;
+    std::string tapped;
+    const Subscription touches = Gestures::TouchStart().Subscribe([&](const Gesture&) { reached.push_back(tapped); });
+    const auto tap = [&](const std::string& button) {
+        tapped = button;
+        Tap(button);
+        Step(2);
+    };
+    if (Status().state == "Rules") tap("Play");
+    WaitForPlay();
+    tap("Pause");
+    tap("Continue");
+    WaitForPlay();
+    tap("Pause");
+    tap("Quit");
+    EXPECT_TRUE(StepUntilState("Results"));
+    EXPECT_THAT(reached, testing::IsEmpty()) << "the game took these taps as its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(Minigames()), [](const auto& info) { return info.param; });
