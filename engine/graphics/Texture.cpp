@@ -119,10 +119,11 @@ std::shared_ptr<Texture> Texture::SoftDot() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!_paint) return _bitmap;
+    if (!_paint || _painted) return _bitmap;
 
     // The size was promised before the painting, so whatever was painted is cut or padded to it.
-    const Bitmap painted = std::exchange(_paint, nullptr)();
+    const Bitmap painted = _paint();
+    _painted = true;
     _bitmap = Bitmap(_width, _height);
     for (int y = 0; y < std::min(_height, painted.height) && painted.width > 0; ++y) {
         std::copy_n(&painted.At(0, y), std::min(_width, painted.width), &_bitmap.At(0, y));
@@ -135,6 +136,7 @@ Bitmap& Texture::EditPixels() { return EditRows(0, _height); }
 Bitmap& Texture::EditRows(int top, int count) {
     if (_sheet) throw std::logic_error("A sheet keeps no pixels to edit; paste into it");
     Pixels();
+    _paint = nullptr;  // The change is kept, since painting again would lose it.
     ++_version;
     for (int row = std::max(top, 0); row < std::min(top + count, _height); ++row) _rowVersions[row] = _version;
     return _bitmap;
@@ -153,6 +155,12 @@ void Texture::Paste(int left, int top, Bitmap picture, int layer) {
     Bitmap& pixels = EditRows(top, picture.height);
     for (int y = 0; y < picture.height; ++y)
         std::ranges::copy_n(&picture.At(0, y), picture.width, &pixels.At(left, top + y));
+}
+
+void Texture::LetGoOfPaintedPixels() {
+    if (!_paint || !_painted) return;
+    _bitmap = Bitmap();
+    _painted = false;
 }
 
 int Texture::AddLayer() {

@@ -29,7 +29,9 @@ public:
     explicit Texture(Bitmap bitmap);
     /// A transparent texture, to be painted through EditPixels or by a camera.
     Texture(int width, int height);
-    /// A texture that is painted only when its pixels are first needed, which in a run without drawing is never.
+    /// A texture that is painted only when its pixels are first needed, which in a run without drawing is never. Until
+    /// they are changed, it lets them go once the device has copied them and paints them again if they are asked for,
+    /// so that a picture is not held twice for as long as it is shown.
     Texture(int width, int height, std::function<Bitmap()> paint);
 
     /// The PNG, JPEG or SVG at a path below assets/, shared by all who ask. Throws if it is missing or damaged.
@@ -65,6 +67,8 @@ public:
     int AddLayer();
     /// For the device: the pictures pasted into a sheet since it last asked, oldest first.
     std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
+    /// For the device, once it has copied the pixels: a texture that can paint them again lets them go.
+    void LetGoOfPaintedPixels();
 
     /// Grows with every change of the pixels.
     std::uint64_t Version() const { return _version; }
@@ -75,7 +79,8 @@ private:
     int _width;
     int _height;
     mutable Bitmap _bitmap;
-    mutable std::function<Bitmap()> _paint;
+    std::function<Bitmap()> _paint;  ///< Until the pixels are changed.
+    mutable bool _painted = false;
     std::uint64_t _version = 1;
     std::vector<std::uint64_t> _rowVersions;
     bool _sheet = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include "engine/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Stage.h"
@@ -20,6 +22,14 @@ void VisitBelow(const SceneObject& parent, Include include, const std::function<
 void VisitAll(Include include, const std::function<void(SceneObject&)>& visit) {
     for (const SceneObject* root : detail::SearchRoots()) VisitBelow(*root, include, visit);
 }
+
+/// The allocator is told to keep what is freed, for the frames that follow (see the window). A scene change leaves
+/// much of that free for good, and pages of it scattered through the heap, so they go back to the system then.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
 void detail::SceneLoader::LoadNext() {
@@ -38,6 +48,7 @@ void detail::SceneLoader::LoadNext() {
     } catch (...) {
         request.done.SetError(std::current_exception());
     }
+    ReturnFreedMemory();
 }
 
 std::array<const SceneObject*, 2> detail::SearchRoots() {

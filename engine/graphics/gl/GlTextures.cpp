@@ -74,6 +74,7 @@ void GlTextures::Prepare(const std::shared_ptr<Texture>& texture) {
         while (change.top < change.end && texture->RowVersion(change.top) <= copy.version) ++change.top;
         while (change.top < change.end && texture->RowVersion(change.end - 1) <= copy.version) --change.end;
         change.rows = DevicePixels(bitmap, change.top, change.end);
+        texture->LetGoOfPaintedPixels();
     }
     copy.version = texture->Version();
 }

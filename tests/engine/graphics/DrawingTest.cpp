@@ -157,6 +157,22 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowTheirChanges) {
     EXPECT_THAT(Seen({-0.8f, -0.8f, 0}), IsAbout(Red));
 }
 
+TEST_F(DrawingTest, APaintedTextureLeavesItsPixelsToTheDeviceUntilTheyAreChanged) {
+    int paintings = 0;
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
+    sprite.texture = std::make_shared<Texture>(2, 2, [&] { return ++paintings, Bitmap(2, 2, Red); });
+    EXPECT_THAT(Seen(), IsAbout(Red));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_THAT(sprite.texture->Pixels().At(0, 0), IsAbout(Red));
+    EXPECT_EQ(paintings, 2) << "the pixels were held after the device had copied them";
+    EXPECT_THAT(Seen(), IsAbout(Red));
+
+    sprite.texture->EditRows(0, 1).At(0, 0) = Blue;
+    EXPECT_THAT(Seen({-0.8f, 0.8f, 0}), IsAbout(Blue));
+    EXPECT_THAT(sprite.texture->Pixels().At(0, 0), IsAbout(Blue));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(DrawingTest, ASecondColourShadesASpriteFromItsBottomToItsTop) {
     SpriteRenderer& sprite = AddSprite({0, 0, 0}, Color::White);
     sprite.OwnMaterial().values.SetColor(ShaderValues::SecondColor, Green);
