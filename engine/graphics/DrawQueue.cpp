@@ -15,6 +15,7 @@ void DrawQueue::Begin(const Camera* camera, const View& view, const Shading& sha
     _opaque.clear();
     _sorted.clear();
     _later.clear();
+    _hidden.clear();
 }
 
 std::size_t DrawQueue::TakeList() {

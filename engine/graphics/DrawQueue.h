@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/graphics/Frame.h"
 #include "engine/graphics/TriangleList.h"
 
 class Camera;
@@ -44,6 +45,10 @@ public:
     void AddLater(DrawOrder order, const DrawStyle& style, Ref<const Tracked> culprit, Filling fill);
     void AddOpaqueLater(const DrawStyle& style, Ref<const Tracked> culprit, Filling fill);
 
+    /// A part of the screen that opaque interface of this view covers, so that the views below need not paint it.
+    void Hide(const ScreenQuad& quad) { _hidden.push_back(quad); }
+    const std::vector<ScreenQuad>& Hidden() const { return _hidden; }
+
     void MoveOpaqueTo(TriangleList& out);
     void MoveSortedTo(TriangleList& out);
 
@@ -78,4 +83,5 @@ private:
     std::vector<OpaqueStyle> _opaque;
     std::vector<Entry> _sorted;
     std::vector<Later> _later;
+    std::vector<ScreenQuad> _hidden;
 };

@@ -107,10 +107,10 @@ Color32 Smoothed(const Bitmap& scene, int x, int y, const Neighbourhood& around)
     return {mix(centre.r, 0), mix(centre.g, 1), mix(centre.b, 2), 255};
 }
 
-/// Marks the pixels of a row that lie on an edge by this key, with its bit. This loop is what almost every pixel
-/// costs, so it works on short numbers, many at once.
+/// Marks the pixels of a row from `from` up to `to` that lie on an edge by this key, with its bit. This loop is what
+/// almost every pixel costs, so it works on short numbers, many at once.
 template <Key key>
-void Mark(const std::int16_t* down, const std::int16_t* middle, const std::int16_t* up, int width,
+void Mark(const std::int16_t* down, const std::int16_t* middle, const std::int16_t* up, int width, int from, int to,
           std::uint8_t* edges) {
     using Value = std::int16_t;
     const auto mark = [&](int x, int left, int right) {
@@ -123,9 +123,24 @@ void Mark(const std::int16_t* down, const std::int16_t* middle, const std::int16
         const Value step = key == Brightness ? std::max(Value{Most / 24}, Value(most >> 3)) : Value{Most / 8};
         edges[x] |= static_cast<std::uint8_t>(Value(most - fewest) >= step) << key;
     };
-    mark(0, 0, std::min(1, width - 1));
-    for (int x = 1; x < width - 1; ++x) mark(x, x - 1, x + 1);
-    if (width > 1) mark(width - 1, width - 2, width - 1);
+    if (from == 0) mark(0, 0, std::min(1, width - 1));
+    for (int x = std::max(from, 1); x < std::min(to, width - 1); ++x) mark(x, x - 1, x + 1);
+    if (to == width && width > 1) mark(width - 1, width - 2, width - 1);
+}
+
+/// Pixels are looked at in runs of this many. A pixel of alpha 0 is never smoothed, and neither is one next to it, so
+/// a run of only such pixels, as under an opaque panel of the interface, needs neither keys nor marks.
+constexpr int Run = 64;
+
+/// Calls `visit(from, to)` for each run of the row that has a pixel of some alpha.
+template <class Visit>
+void ForRunsWithAlpha(const Color32* row, int width, Visit visit) {
+    for (int from = 0; from < width; from += Run) {
+        const int to = std::min(from + Run, width);
+        std::uint8_t any = 0;
+        for (int x = from; x < to; ++x) any |= row[x].a;
+        if (any != 0) visit(from, to);
+    }
 }
 
 }  // namespace
@@ -137,10 +152,16 @@ void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
     const int low = std::max(first - 1, 0), high = std::min(end + 1, height);
     std::vector<std::int16_t> keys[2];
     for (std::vector<std::int16_t>& key : keys) key.resize(static_cast<std::size_t>(high - low) * width);
-    for (std::size_t at = 0; at < keys[0].size(); ++at) {
-        const Color32 pixel = scene.pixels[low * static_cast<std::size_t>(width) + at];
-        keys[Brightness][at] = static_cast<std::int16_t>(BrightnessOf(pixel.r, pixel.g, pixel.b));
-        keys[Warmth][at] = static_cast<std::int16_t>(WarmthOf(pixel.r, pixel.b));
+    // A pixel's keys count only when it and its diagonal neighbours have some alpha, so the runs without are skipped.
+    for (int y = low; y < high; ++y) {
+        const std::size_t start = static_cast<std::size_t>(y - low) * width;
+        ForRunsWithAlpha(&scene.At(0, y), width, [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const Color32 pixel = scene.At(x, y);
+                keys[Brightness][start + x] = static_cast<std::int16_t>(BrightnessOf(pixel.r, pixel.g, pixel.b));
+                keys[Warmth][start + x] = static_cast<std::int16_t>(WarmthOf(pixel.r, pixel.b));
+            }
+        });
     }
     const auto rowOf = [&](Key key, int y) {
         return &keys[key][static_cast<std::size_t>(std::clamp(y, low, high - 1) - low) * width];
@@ -154,10 +175,12 @@ void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
         const std::int16_t* downs[2] = {rowOf(Brightness, y - 1), rowOf(Warmth, y - 1)};
         const std::int16_t* middles[2] = {rowOf(Brightness, y), rowOf(Warmth, y)};
         const std::int16_t* ups[2] = {rowOf(Brightness, y + 1), rowOf(Warmth, y + 1)};
-        Mark<Warmth>(downs[Warmth], middles[Warmth], ups[Warmth], width, edges.data());
-        Mark<Brightness>(downs[Brightness], middles[Brightness], ups[Brightness], width, edges.data());
-
         const Color32* row = &scene.At(0, y);
+        ForRunsWithAlpha(row, width, [&](int from, int to) {
+            Mark<Warmth>(downs[Warmth], middles[Warmth], ups[Warmth], width, from, to, edges.data());
+            Mark<Brightness>(downs[Brightness], middles[Brightness], ups[Brightness], width, from, to, edges.data());
+        });
+
         const Color32* rowDown = &scene.At(0, std::max(y - 1, 0));
         const Color32* rowUp = &scene.At(0, std::min(y + 1, height - 1));
         Color32* out = &smoothed.At(0, y);

@@ -10,7 +10,8 @@ void Frame::Begin(Vec2 size) {
 RenderPass& Frame::AddPass(const Mat4& toClip) {
     if (_passCount == _passes.size()) _passes.emplace_back();
     RenderPass& pass = _passes[_passCount++];
-    pass = {.toClip = toClip, .triangles = std::move(pass.triangles)};
+    pass.hidden.clear();
+    pass = {.toClip = toClip, .hidden = std::move(pass.hidden), .triangles = std::move(pass.triangles)};
     return pass;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -13,6 +14,9 @@ struct Fog {
     float end = 300;
 };
 
+/// Four corners around a part of the screen, in clip coordinates.
+using ScreenQuad = std::array<Vec2, 4>;
+
 /// Triangles that share one projection.
 struct RenderPass {
     Mat4 toClip{1};
@@ -21,6 +25,9 @@ struct RenderPass {
     Color fogColor{1, 1, 1, 1};
     Vec4 fogPlane{0};       ///< A position's dot product with it is how foggy the place is, from 0 to 1.
     bool backdrop = false;  ///< Like the sky: it fills what the others left, and has no edges to smooth.
+    /// Parts of the screen that a later pass covers with opaque interface. They are closed to the depth test before
+    /// this pass's triangles are painted, so that nothing is painted there that would never be seen.
+    std::vector<ScreenQuad> hidden;
     TriangleList triangles;
 };
 

@@ -30,6 +30,7 @@ const Frame& FrameComposer::ComposeCamera(const Camera& camera) {
 void FrameComposer::Begin(Vec2 size, const Camera* lowest) {
     Survey();
     _frame.Begin(size);
+    _opaquePasses.clear();
     if (!lowest || lowest->background == Camera::Background::None) _frame.AddPass(Mat4(1)).clearColor = Color::Black;
 }
 
@@ -69,6 +70,10 @@ void FrameComposer::AddCamera(const Camera& camera) {
     _queue.MoveOpaqueTo(opaque.triangles);
     if (camera.background == Camera::Background::Sky) AddSky();
     _queue.MoveSortedTo(AddWorldPass(view).triangles);
+
+    // What this view's interface hides of the views below it, they need not paint.
+    for (RenderPass* below : _opaquePasses) std::ranges::copy(_queue.Hidden(), std::back_inserter(below->hidden));
+    _opaquePasses.push_back(&opaque);
 }
 
 RenderPass& FrameComposer::AddWorldPass(const View& view) {

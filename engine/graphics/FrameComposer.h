@@ -30,4 +30,5 @@ private:
     SkyGradient _sky;
     DrawQueue _queue;
     Frame _frame;
+    std::vector<RenderPass*> _opaquePasses;  ///< Each camera's so far, in the frame.
 };

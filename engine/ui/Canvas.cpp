@@ -90,8 +90,10 @@ void Canvas::Submit(DrawQueue& queue) {
     const detail::CanvasContents contents(*this);
     TriangleList& list = queue.Add({sortingLayer, sortingOrder, depth});
     const bool depthTest = !IsOverlay() && !overScenery;
-    detail::CanvasPainter(contents, view, pixelsPerUnit, {.depthTest = depthTest, .fog = inWorld, .crisp = true}, list)
-        .Paint();
+    detail::CanvasPainter painter(contents, view, pixelsPerUnit,
+                                  {.depthTest = depthTest, .fog = inWorld, .crisp = true}, list);
+    painter.Paint();
+    for (const ScreenQuad& quad : painter.Hidden()) queue.Hide(quad);
 }
 
 void Canvas::OnCreate() {

@@ -92,6 +92,29 @@ void CanvasPainter::Paint(const CanvasContents::Item& item) {
     _style.blend = surface.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
     _style.hole = material ? HoleOf(*material) : std::nullopt;
     Emit(_placed, mainTexture);
+    const bool opaque =
+        std::ranges::all_of(_placed.vertices, [](const UIVertex& vertex) { return vertex.color.a == 255; });
+    if (graphic.solidInside && opaque && item.state.mask < 0 && !_style.hole && _style.blend == Blend::Alpha)
+        Hide(graphic, ToWorld(graphic.Object(), item.state));
+}
+
+void CanvasPainter::Hide(const Graphic& graphic, const Mat4& toWorld) {
+    const Rect rect = graphic.Layout().LocalRect();
+    const auto [edge, corner] = *graphic.solidInside;
+    // A cross: the band between the corners across, and the one along.
+    for (const Vec2& inset : {Vec2(edge, corner), Vec2(corner, edge)}) {
+        const Vec2 min = rect.Min() + inset, max = rect.Max() - inset;
+        if (min.x >= max.x || min.y >= max.y) continue;
+        ScreenQuad quad;
+        const Vec2 corners[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+        bool seen = true;
+        for (int i = 0; i < 4 && seen; ++i) {
+            const Vec4 clip = _view.WorldToClip() * toWorld * Vec4(corners[i], 0, 1);
+            seen = clip.w > 0;  // Behind the eye a corner has no place on the screen.
+            quad[i] = Vec2(clip) / clip.w;
+        }
+        if (seen) _hidden.push_back(quad);
+    }
 }
 
 bool CanvasPainter::PlaceInWorld(const UIMesh& mesh, const Mat4& toWorld) {

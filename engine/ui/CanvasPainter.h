@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Frame.h"
 #include "engine/graphics/TriangleList.h"
 #include "engine/ui/CanvasContents.h"
 #include "engine/ui/Clipping.h"
@@ -18,6 +19,8 @@ public:
                   TriangleList& out);
 
     void Paint();
+    /// The parts of the screen that the canvas covers with opaque pictures, which nothing below need paint.
+    const std::vector<ScreenQuad>& Hidden() const { return _hidden; }
 
 private:
     void AddMask(const CanvasContents::MaskLink& mask);
@@ -26,6 +29,8 @@ private:
     bool PlaceInWorld(const UIMesh& mesh, const Mat4& toWorld);
     void Emit(const UIMesh& mesh, const std::shared_ptr<Texture>& mainTexture);
     void UseTexture(const std::shared_ptr<Texture>& texture);
+    /// Notes the solid inside of a graphic that is painted wholly opaque.
+    void Hide(const Graphic& graphic, const Mat4& toWorld);
 
     const CanvasContents& _contents;
     const View& _view;
@@ -36,6 +41,7 @@ private:
     std::vector<std::vector<ClipPlane>> _maskPlanes;  ///< Each with those of the masks around it.
     UIMesh _placed;
     UIMesh _clipped;
+    std::vector<ScreenQuad> _hidden;
 };
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,6 +17,14 @@ struct Material;
 class Graphic : public UIComponent {
 public:
     bool raycastTarget = true;  ///< Whether it catches touches.
+    /// Where it is wholly opaque, if it is: more than `edge` canvas units in from the sides of its rectangle, and
+    /// outside the squares of `corner` at its corners, as a rounded panel is. While it is painted opaque, the cameras
+    /// below its canvas paint nothing there.
+    struct SolidInside {
+        float edge = 0;
+        float corner = 0;
+    };
+    std::optional<SolidInside> solidInside;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color);

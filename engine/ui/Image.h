@@ -24,6 +24,7 @@ public:
     void SetPreserveAspect(bool preserve);
     /// Scales the corners of a sliced sprite.
     void SetBorderScale(float scale);
+    float BorderScale() const { return _borderScale; }
     /// The shortest that the rectangle may be along `axis` and still show the sprite whole, at the rectangle's present
     /// size across it: a sliced sprite's two corners as they are drawn, an unsliced sprite's own length, or 0.
     float ShortestLength(LayoutAxis axis) const;

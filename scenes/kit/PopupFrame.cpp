@@ -1,6 +1,9 @@
 #include "scenes/kit/PopupFrame.h"
 
+#include <algorithm>
+
 #include "engine/ui/BackKey.h"
+#include "engine/ui/Image.h"
 #include "ui/tweens/ShowHide.h"
 
 namespace kit {
@@ -18,7 +21,14 @@ PopupFrame Dialog(SceneObject& parent, std::string name, const PopupLook& look) 
     SceneObject& root = Node(parent, std::move(name));
     SceneObject& content = Node(root, "Content");
     if (look.dim) Dim(content);
-    SceneObject& panel = Panel(content, "Panel", Center(look.size)).Object();
+    Image& panelImage = Panel(content, "Panel", Center(look.size));
+    // The panel is opaque but for its rounded corners and the shadow along its bottom, a seventh of its bottom
+    // border, so the world behind it is left unpainted there.
+    const Sprite::Border border = panelImage.GetSprite()->GetBorder();
+    const float corner = std::max({border.min.x, border.min.y, border.max.x, border.max.y});
+    panelImage.solidInside = {
+        {.edge = corner / 6 * panelImage.BorderScale(), .corner = corner * panelImage.BorderScale()}};
+    SceneObject& panel = panelImage.Object();
     const float top = look.title ? RibbonHeight - RibbonRise : Margin;
     SceneObject& body = Node(panel, "Body", Fill({Margin, Margin, top, Margin + LipHeight}));
 

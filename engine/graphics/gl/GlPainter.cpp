@@ -124,6 +124,7 @@ void GlPainter::Smooth(GlTarget& target) {
 void GlPainter::PaintPass(const RenderPass& pass) {
     Switch(GL_SCISSOR_TEST, _state.scissor, false);  // A box would limit the clearing.
     Clear(pass, _state.depthMask);
+    if (!pass.hidden.empty()) CloseToDepthTest(pass.hidden);
     const TriangleList& list = pass.triangles;
     if (list.IsEmpty()) return;
 
@@ -137,6 +138,17 @@ void GlPainter::PaintPass(const RenderPass& pass) {
         DrawInSlices(batch.firstIndex, list.IndexCount(i));
     }
     Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the copy into the window, too.
+}
+
+void GlPainter::CloseToDepthTest(const std::vector<ScreenQuad>& hidden) {
+    _hiding.triangles.Clear();
+    _hiding.triangles.SetStyle({.blend = Blend::Opaque, .depthTest = true});
+    const auto corner = [](Vec2 at) { return Vertex{.position = Vec3(at, -1)}; };
+    for (const ScreenQuad& quad : hidden)
+        _hiding.triangles.AddQuad(corner(quad[0]), corner(quad[1]), corner(quad[2]), corner(quad[3]));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    PaintPass(_hiding);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlPainter::Switch(GLenum capability, int& now, bool on) {

@@ -32,6 +32,8 @@ public:
 
 private:
     void PaintPass(const RenderPass& pass);
+    /// Writes the nearest depth, and no colour, into these parts of the screen.
+    void CloseToDepthTest(const std::vector<ScreenQuad>& hidden);
     void PaintMultisampled(const Frame& frame, GlTarget& target);
     void PaintSmoothed(const Frame& frame, GlTarget& target);
     /// Whether anything in the frame's passes has edges to smooth.
@@ -59,5 +61,6 @@ private:
     GlTextures _textures;
     Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
     Bitmap _scene, _smoothed;
+    RenderPass _hiding;               ///< What CloseToDepthTest paints.
     std::optional<Workers> _workers;  ///< Only the software road smooths on the processor.
 };

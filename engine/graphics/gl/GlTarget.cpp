@@ -11,15 +11,9 @@ void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size, i
 }  // namespace
 
 GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size), _samples(samples) {
-    glGenRenderbuffers(samples > 0 ? 3 : 2, _storage);
-    glGenFramebuffers(1, &_scene);
-    glBindFramebuffer(GL_FRAMEBUFFER, _scene);
-    Attach(samples > 0 ? _storage[2] : _storage[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
-    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    if (samples > 0) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _storage[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    }
+    glGenRenderbuffers(samples > 0 ? 3 : 1, _storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, _storage[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
 
     // The picture is a texture, so that the smoothed scene can be written into it.
     glGenTextures(1, &_pictureColors);
@@ -29,14 +23,24 @@ GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size), _samples(samples
     glGenFramebuffers(1, &_plain);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pictureColors, 0);
-    // A frame with nothing to smooth is painted straight into the plain buffer, so it has depth too.
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
+
+    // Without samples the scene is painted into the plain buffer itself, read back, and overwritten once smoothed,
+    // which saves a picture's worth of the device's memory.
+    if (samples == 0) {
+        _scene = _plain;
+        return;
+    }
+    glGenFramebuffers(1, &_scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene);
+    Attach(_storage[2], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
 }
 
 GlTarget::~GlTarget() {
-    glDeleteFramebuffers(1, &_scene);
+    if (_scene != _plain) glDeleteFramebuffers(1, &_scene);
     glDeleteFramebuffers(1, &_plain);
-    glDeleteRenderbuffers(_samples > 0 ? 3 : 2, _storage);
+    glDeleteRenderbuffers(_samples > 0 ? 3 : 1, _storage);
     glDeleteTextures(1, &_pictureColors);
 }
 

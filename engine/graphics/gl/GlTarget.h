@@ -7,8 +7,8 @@
 #include "engine/graphics/Bitmap.h"
 
 /// An off-screen picture: a scene buffer for the world, and a plain one that holds the finished picture. With
-/// samples, the scene buffer is multisampled and resolved into the plain one on the device; without, the two share
-/// one depth buffer, and the scene is read back and written into the plain one once its edges are smoothed.
+/// samples, the scene buffer is multisampled and resolved into the plain one on the device; without, the scene buffer
+/// is the plain one, and the scene is read back and written into it again once its edges are smoothed.
 class GlTarget {
 public:
     /// `samples` of each pixel in the scene buffer, or 0 for one.
@@ -38,5 +38,5 @@ private:
     GLuint _scene = 0;
     GLuint _plain = 0;
     GLuint _pictureColors = 0;  ///< The plain buffer's, as a texture.
-    GLuint _storage[3] = {};    ///< The plain buffer's depth, the scene's colours, and the scene's own depth if any.
+    GLuint _storage[3] = {};    ///< The plain buffer's depth, and the multisampled scene's colours and depth if any.
 };

@@ -117,6 +117,43 @@ TEST_F(PaintingTest, ParticlesUnderACanvasArePaintedInTheirPlaceAmongTheCanvases
     }
 }
 
+TEST_F(PaintingTest, AnOpaquePanelOverTheWorldKeepsTheCamerasBelowFromPaintingBehindIt) {
+    CreateObject("Eye", {0, 0, -10}).AddComponent<Camera>();
+    Camera& above = CreateObject("Above", {0, 0, -10}).AddComponent<Camera>();
+    above.depth = 10;
+    above.background = Camera::Background::None;
+    canvas.UseCamera(above);
+    Image& panel = Add<Image>(root, "Panel", {200, 100});
+    const auto hidden = [] {
+        const Frame& frame = World::Use<Graphics>().Compose();
+        std::vector<std::vector<ScreenQuad>> passes;
+        for (std::size_t i = 0; i < frame.PassCount(); ++i) passes.push_back(frame.Pass(i).hidden);
+        return passes;
+    };
+    const std::size_t passes = hidden().size();
+    const auto none = std::vector<std::vector<ScreenQuad>>(passes);
+    EXPECT_EQ(hidden(), none);  // Only a graphic that says where it is solid hides anything.
+
+    panel.solidInside = {{.edge = 10, .corner = 30}};
+    std::vector<std::vector<ScreenQuad>> found = hidden();
+    ASSERT_EQ(found.size(), passes);
+    // The eye's opaque pass, its first, closes the panel's inside, a cross of two bands in canvas units, a canvas
+    // unit being half a pixel; the camera that shows the panel paints all it has.
+    ASSERT_EQ(found[0].size(), 2u);
+    const auto size = [](const ScreenQuad& quad) { return (quad[2] - quad[0]) * Screen::Size() / 2.0f / 0.5f; };
+    EXPECT_THAT(size(found[0][0]), IsNear(Vec2(180, 40)));
+    EXPECT_THAT(size(found[0][1]), IsNear(Vec2(140, 80)));
+    found[0].clear();
+    EXPECT_EQ(found, none);
+
+    panel.SetColor(Color::White.WithAlpha(0.9f));  // See-through, it hides nothing; nor fading.
+    EXPECT_EQ(hidden(), none);
+    panel.SetColor(Color::White);
+    EXPECT_NE(hidden(), none);
+    root.AddComponent<CanvasGroup>().alpha = 0.9f;
+    EXPECT_EQ(hidden(), none);
+}
+
 TEST_F(PaintingTest, TrianglesAreBuiltOnlyWhenDrawnAfterAChange) {
     struct Counting : MeshEffect {
         int builds = 0;
