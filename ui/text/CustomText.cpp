@@ -34,8 +34,8 @@ void Configure(const Ref<Shadow>& effect, const TextStyleItem::EffectSettings& s
 }  // namespace
 
 const TextStyleItem& CustomText::CurrentStyle() {
-    if (!_currentStyle) UpdateTextStyle();
-    return *_currentStyle;
+    if (!currentStyle) UpdateTextStyle();
+    return *currentStyle;
 }
 
 const TextStyleItem& CustomText::ChooseStyle() {
@@ -49,7 +49,7 @@ const TextStyleItem& CustomText::ChooseStyle() {
 }
 
 void CustomText::UpdateTextStyle() {
-    const TextStyleItem& style = _currentStyle.emplace(ChooseStyle());
+    const TextStyleItem& style = currentStyle.emplace(ChooseStyle());
     SetFont(style.font ? style.font : Font::BuiltIn());
     SetColor(style.fontColor);
     SetFontStyle(style.fontStyle);
@@ -78,7 +78,7 @@ void CustomText::UpdateTextStyle() {
 }
 
 void CustomText::OnLocalizeEvent() {
-    const bool applied = _currentStyle.has_value();
+    const bool applied = currentStyle.has_value();
     const bool viewsColor = applied && GetColor() != _appliedColor, viewsRim = applied && Look() != _appliedRim;
     const Color color = GetColor();
     const TextLook rim = Look();
@@ -107,24 +107,24 @@ float CustomText::Fit(LayoutAxis axis, int minimum, int limit) {
 
 void CustomText::CalculateLayoutInputHorizontal() {
     if (!fitsInLayoutPasses) return;
-    if (Grows(RectResizeType::HeightConst)) _calculatedPreferredWidth = Fit(Horizontal, minWidthField, maxWidth);
+    if (Grows(RectResizeType::HeightConst)) calculatedPreferredWidth = Fit(Horizontal, minWidthField, maxWidth);
 }
 
 void CustomText::CalculateLayoutInputVertical() {
     if (!fitsInLayoutPasses) return;
     if (Grows(RectResizeType::HeightConst)) return;
     const int limit = resizePriority == ResizePriority::None ? minHeightField : maxHeight;
-    _calculatedPreferredHeight = Fit(Vertical, minHeightField, limit);
+    calculatedPreferredHeight = Fit(Vertical, minHeightField, limit);
 }
 
 float CustomText::PreferredWidth() const {
     if (!fitsInLayoutPasses) return Text::PreferredWidth();
-    return Grows(RectResizeType::HeightConst) ? _calculatedPreferredWidth : minWidthField;
+    return Grows(RectResizeType::HeightConst) ? calculatedPreferredWidth : minWidthField;
 }
 
 float CustomText::PreferredHeight() const {
     if (!fitsInLayoutPasses) return Text::PreferredHeight();
-    return Grows(RectResizeType::WidthConst) ? _calculatedPreferredHeight : minHeightField;
+    return Grows(RectResizeType::WidthConst) ? calculatedPreferredHeight : minHeightField;
 }
 
 void CustomText::OnEnable() {

@@ -34,6 +34,11 @@ public:
     /// False leaves the fitting to the text's own best fit inside its rectangle, between the style's sizes, and the
     /// sizes it reports to those of a plain text: for labels that keep the place they are given.
     bool fitsInLayoutPasses = true;
+    /// What the last layout passes asked for.
+    float calculatedPreferredHeight = 0;
+    float calculatedPreferredWidth = 0;
+    /// The style's item applied last, if any has been.
+    std::optional<TextStyleItem> currentStyle;
 
     /// Applies the style if that has not happened yet.
     const TextStyleItem& CurrentStyle();
@@ -64,9 +69,6 @@ private:
     /// The length to ask for.
     float Fit(LayoutAxis axis, int minimum, int limit);
 
-    float _calculatedPreferredHeight = 0;
-    float _calculatedPreferredWidth = 0;
-    std::optional<TextStyleItem> _currentStyle;
     Color _appliedColor;
     TextLook _appliedRim;
     Subscription _languageChanges;

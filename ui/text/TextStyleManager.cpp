@@ -14,9 +14,9 @@ void TextStyleManager::Init() {
     }
 }
 
-void TextStyleManager::Add(TextStyleDataAsset asset) { _styles.try_emplace(asset.name, std::move(asset.style)); }
+void TextStyleManager::Add(TextStyleDataAsset asset) { styles.try_emplace(asset.name, std::move(asset.style)); }
 
 const TextStyleItem* TextStyleManager::GetStyle(const std::string& name, std::string_view language) {
-    const auto found = _styles.find(name);
-    return found == _styles.end() ? nullptr : &found->second.GetTextStyleItem(language);
+    const auto found = styles.find(name);
+    return found == styles.end() ? nullptr : &found->second.GetTextStyleItem(language);
 }

@@ -17,6 +17,6 @@ public:
     /// Null when no style has that name.
     const TextStyleItem* GetStyle(const std::string& name, std::string_view language);
 
-private:
-    std::map<std::string, TextStyle> _styles;
+    /// Style name to style.
+    std::map<std::string, TextStyle> styles;
 };

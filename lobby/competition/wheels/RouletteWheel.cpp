@@ -310,58 +310,56 @@ void RouletteWheel::SetPosition(float angle) { _wheelCurrentPosition.Set(angle);
 
 void RouletteWheel::UpdateWheelRotation(float dt) {
     const States state = _rotationState.Value();
-    const auto clamped = [this] { return std::clamp(_rotationTimeElapsed, 0.0f, _stateDuration); };
+    // The angle comes from the time already spent in the state; this frame's step is counted after it.
+    const float elapsed = _rotationTimeElapsed;
+    const auto clamped = [this, elapsed] { return std::clamp(elapsed, 0.0f, _stateDuration); };
     const auto advance = [this](float speed, float acceleration, float t) {
         SetPosition(_stateInitialPosition + speed * t + acceleration * t * t / 2);
     };
-    const auto leave = [this](States next, bool force, bool keepRest) {
-        if (keepRest) _restTime = _rotationTimeElapsed - _stateDuration;
+    const auto leave = [this, elapsed](States next, bool force, bool keepRest) {
+        if (keepRest) _restTime = elapsed - _stateDuration;
         ChangeRotationState(next, force);
     };
+    float rate = 1;  // How fast the state's own clock runs against game time.
     switch (state) {
         case States::Acceleration:
-            _rotationTimeElapsed += dt;
             advance(0, _wheelStartVelocity, clamped());
-            if (_rotationTimeElapsed > _stateDuration) leave(States::ConstantRotation, false, true);
+            if (elapsed > _stateDuration) leave(States::ConstantRotation, false, true);
             break;
-        case States::ConstantRotation:
-            _rotationTimeElapsed += dt;
-            advance(_wheelMaxRotationSpeed, 0, _rotationTimeElapsed);
-            break;
+        case States::ConstantRotation: advance(_wheelMaxRotationSpeed, 0, elapsed); break;
         case States::PreBrake:
-            _rotationTimeElapsed += dt;
             advance(_wheelMaxRotationSpeed, 0, clamped());
-            if (_rotationTimeElapsed > _stateDuration) leave(States::Deceleration, false, true);
+            if (elapsed > _stateDuration) leave(States::Deceleration, false, true);
             break;
-        case States::Deceleration: {
-            const float progress =
-                _stateDuration > 0 ? std::clamp(_rotationTimeElapsed / _stateDuration, 0.0f, 1.0f) : 1;
-            _rotationTimeElapsed += dt * _brakeTimeCurve.Evaluate(progress);
+        case States::Deceleration:
+            rate = _brakeTimeCurve.Evaluate(_stateDuration > 0 ? std::clamp(elapsed / _stateDuration, 0.0f, 1.0f) : 1);
             advance(_wheelMaxRotationSpeed, _wheelBrakeVelocity, clamped());
-            if (_rotationTimeElapsed <= _stateDuration) break;
+            if (elapsed <= _stateDuration) break;
             if (_stopEffectType != StopEffectTypes::Default) {
                 leave(States::StopEffect, false, true);
             } else if (_forcingStop) {
+                // Forced, as a lower state is refused otherwise and the wheel would brake for ever.
                 leave(States::Stay, true, true);
             } else {
                 leave(States::RewardStay, false, true);
             }
             break;
-        }
         case States::StopEffect: {
             const bool instant = std::abs(_stateDuration) < 1e-5f;
-            const float progress = instant ? 0 : std::clamp(_rotationTimeElapsed / _stateDuration, 0.0f, 1.0f);
-            _rotationTimeElapsed += dt * _stopEffectTimeCurve.Evaluate(progress);
+            rate = _stopEffectTimeCurve.Evaluate(instant ? 0 : std::clamp(elapsed / _stateDuration, 0.0f, 1.0f));
             const float speed =
                 _stopEffectType == StopEffectTypes::MoveByArrow ? _arrowStopEffectSpeed : _stopEffectSpeed;
             if (!instant) advance(speed, 0, clamped());
-            if (instant || _rotationTimeElapsed > _stateDuration) {
+            // Without a prize the wheel can only fall back to rest by force, for the same reason.
+            if (instant || elapsed > _stateDuration) {
                 leave(_isRewardReceived ? States::RewardStay : States::Stay, !_isRewardReceived, false);
             }
             break;
         }
-        default: _rotationTimeElapsed += dt; break;
+        default: break;
     }
+    // Whatever state the wheel is in now, the step counts at the rate of the state it was in.
+    _rotationTimeElapsed += dt * rate;
 }
 
 void RouletteWheel::TryToStop() {
@@ -374,8 +372,6 @@ void RouletteWheel::TryToStop() {
 
 Routine RouletteWheel::StopAfterDelay() {
     co_await Seconds(_delayBeforeStop);
-    // The run-up assumes top speed, so a wheel still speeding up gets there first.
-    co_await WaitUntil([this] { return _rotationState.Value() != States::Acceleration; });
     ChangeRotationState(States::PreBrake);
 }
 

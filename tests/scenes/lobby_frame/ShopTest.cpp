@@ -1,5 +1,6 @@
 // The Shop page: its cards, and purchases presented piece by piece, against the stand-in server.
 #include "app/audio/SoundsEnum.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "lobby/controllers/StoreController.h"
@@ -119,6 +120,40 @@ TEST_F(Shop, TheCloseButtonClicksAndSendsEveryPieceOnWithoutWaiting) {
     EXPECT_EQ(Wallet().Spin().Value(), spins + 5);
     ExpectWalletMatchesServer();
     EXPECT_TRUE(StepUntil([] { return !FindComponent<PartsGestureSwitcher>()->IsLocked(); }));
+}
+
+/// A proceedings view whose start is still to come, so that it has taken nothing from the store's queue.
+class UnstartedProceedings : public StoreProceedingsView {
+public:
+    void DependancyStart() override {}
+};
+
+class CloseBeforeStart : public LobbyPlaythrough {
+protected:
+    static StoreController& Store() { return Get<StoreController>(); }
+    static const Schema::BalanceReactive& Wallet() { return Get<UserController>().User.Balance; }
+};
+
+TEST_F(CloseBeforeStart, TheCloseControlCollectsAQueuedRewardOnceStraightIntoTheWallet) {
+    SignInToBareLobby([] {
+        auto& view = CreateObject("Proceedings").AddComponent<UnstartedProceedings>();
+        view._closeButton = view.Object().AddChild("Close").AddComponent<Button>();
+    });
+    const auto view = FindComponent<UnstartedProceedings>();
+    const int tickets = Wallet().Ticket().Value();
+    const int item = Store().FindByName("TicketsFew")->ShopItem->Id;
+    server.Command("grant", {{"source", "shop_item"}, {"sourceData", {{"id", item}}}, {"balance", {{"ticket", 3}}}});
+    ASSERT_TRUE(StepUntil([] { return Store().ShopRewardToProcess().Value() != nullptr; }, 5));
+    Report();
+
+    view->_closeButton->onClick.Invoke();
+    EXPECT_THAT(Report()["sounds"].dump(), testing::HasSubstr(SoundsEnum::mainmenu_buttons_primaryButtonClick));
+    EXPECT_TRUE(StepUntil([] { return Store().ShopRewardToProcess().Value() == nullptr; }, 5));
+    view->_closeButton->onClick.Invoke();  // The reward is gone from the queue, and a second close collects nothing.
+    StepSeconds(1);
+    EXPECT_EQ(Wallet().Ticket().Value(), tickets + 3);
+    EXPECT_FALSE(view->IsPresenting());
+    ExpectWalletMatchesServer();
 }
 
 TEST_F(Shop, RewardsWithoutACounterOfTheirOwnFlyTogetherToTheBoostersBar) {
