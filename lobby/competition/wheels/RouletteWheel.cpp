@@ -372,6 +372,8 @@ void RouletteWheel::TryToStop() {
 
 Routine RouletteWheel::StopAfterDelay() {
     co_await Seconds(_delayBeforeStop);
+    // The run-up assumes top speed, so a wheel still speeding up gets there first rather than jumping to it.
+    co_await WaitUntil([this] { return _rotationState.Value() != States::Acceleration; });
     ChangeRotationState(States::PreBrake);
 }
 
