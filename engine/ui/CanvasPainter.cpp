@@ -12,6 +12,8 @@ namespace {
 
 constexpr ClipPlane KeepsNothing{.offset = -1};
 constexpr Vec3 Luminance{0.3f, 0.59f, 0.11f};
+/// Pixels of plain colour in a graphic that are worth a draw call of their own.
+constexpr float LargePlainPiece = 64 * 64;
 
 Mat4 ToWorld(const SceneObject& object, const Inherited& state) {
     if (state.scale == 1) return object.LocalToWorld();
@@ -129,22 +131,39 @@ bool CanvasPainter::PlaceInWorld(const UIMesh& mesh, const Mat4& toWorld) {
 }
 
 void CanvasPainter::Emit(const UIMesh& mesh, const std::shared_ptr<Texture>& mainTexture) {
+    enum Source { Pages, Main, Plain };
+    const auto sourceOf = [&](const UIVertex& vertex) {
+        return vertex.page >= 0 ? Pages : vertex.page == UIVertex::NoPage && mainTexture ? Main : Plain;
+    };
+    // Plain colour needs no texture, which a software rasteriser would read for every pixel. A small piece of it
+    // stays on the atlas's white spot, in one batch with what is around it, since a draw call of its own would cost
+    // more than it saves.
+    float plainPixels = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (sourceOf(mesh.vertices.at(mesh.indices[i])) != Plain) continue;
+        const auto corner = [&](int k) { return _view.WorldToPixels(mesh.vertices[mesh.indices[i + k]].position); };
+        const Vec2 a = corner(1) - corner(0), b = corner(2) - corner(0);
+        plainPixels += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    const bool plainApart = plainPixels >= LargePlainPiece;
+
     const auto first = static_cast<std::uint32_t>(_out.Vertices().size());
     for (const UIVertex& vertex : mesh.vertices) {
-        const bool onPage = vertex.page != UIVertex::NoPage;
+        const Source source = sourceOf(vertex);
         _out.AddVertex({.position = vertex.position,
-                        .uv = onPage || mainTexture ? vertex.uv : PictureAtlas::WhiteUv,
+                        .uv = source == Plain ? PictureAtlas::WhiteUv : vertex.uv,
                         .color = vertex.color,
                         .edge = vertex.edge,
                         .softness = vertex.softness,
-                        .layer = static_cast<std::uint8_t>(onPage ? vertex.page : 0)});
+                        .layer = static_cast<std::uint8_t>(source == Pages ? vertex.page : 0)});
     }
 
-    std::optional<bool> usedMain;
+    std::optional<Source> used;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const bool onMain = mesh.vertices.at(mesh.indices[i]).page == UIVertex::NoPage && mainTexture;
-        if (std::exchange(usedMain, onMain) != onMain)
-            UseTexture(onMain ? mainTexture : PictureAtlas::Current().Pages());
+        Source source = sourceOf(mesh.vertices.at(mesh.indices[i]));
+        if (source == Plain && !plainApart) source = Pages;
+        if (std::exchange(used, source) != source)
+            UseTexture(source == Main ? mainTexture : source == Pages ? PictureAtlas::Current().Pages() : nullptr);
         _out.AddTriangle(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
     }
 }

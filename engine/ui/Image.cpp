@@ -100,11 +100,19 @@ void Image::OnPopulateMesh(UIMesh& mesh) {
     const auto crossing = [](const std::array<Vec2, 4>& lines, int x, int y) { return Vec2(lines[x].x, lines[y].y); };
     const auto uv = [&](int x, int y) { return glm::mix(region.uvMin, region.uvMax, crossing(slices.shares, x, y)); };
 
+    // A white middle is plain colour. It goes first, so that the eight pieces around it stay one batch with whatever
+    // is painted next from the atlas; the pieces do not overlap, so their order does not show.
+    const auto addPiece = [&](int x, int y, const UIVertex& corner) {
+        const Vec2 min = crossing(slices.positions, x, y);
+        const Vec2 max = crossing(slices.positions, x + 1, y + 1);
+        if (min.x < max.x && min.y < max.y) mesh.AddRect(min, max, uv(x, y), uv(x + 1, y + 1), corner);
+    };
+    UIVertex plain = pattern;
+    plain.page = UIVertex::Plain;
+    if (region.whiteMiddle) addPiece(1, 1, plain);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const Vec2 min = crossing(slices.positions, x, y);
-            const Vec2 max = crossing(slices.positions, x + 1, y + 1);
-            if (min.x < max.x && min.y < max.y) mesh.AddRect(min, max, uv(x, y), uv(x + 1, y + 1), pattern);
+            if (x != 1 || y != 1 || !region.whiteMiddle) addPiece(x, y, pattern);
         }
     }
     CutToFill(mesh, slices.positions.front(), slices.positions.back());

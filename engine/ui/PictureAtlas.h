@@ -17,6 +17,9 @@ struct AtlasRegion {
     std::int16_t page = 0;
     Vec2 uvMin;
     Vec2 uvMax;
+    /// A sliced picture's middle, and all that filtering reads around it, is white, which painting it in plain colour
+    /// shows the same. A software rasteriser spends much of a dialog's time reading such pixels of a panel.
+    bool whiteMiddle = false;
 };
 
 /// The sheet that all sprites and glyphs are packed into as they are first drawn, so that a canvas is one batch. Each

@@ -120,9 +120,34 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) {
     const float scale = std::min(std::exp2(std::ceil(std::log2(wanted) * StepsPerOctave) / StepsPerOctave), largest);
     auto region = _regions.lower_bound(scale);
     if (region == _regions.end() || region->first > 2 * wanted) {
-        region = _regions.emplace(scale, PictureAtlas::Current().Add(Paint(scale))).first;
+        const Bitmap picture = Paint(scale);
+        AtlasRegion added = PictureAtlas::Current().Add(picture);
+        added.whiteMiddle = IsMiddleWhite(picture);
+        region = _regions.emplace(scale, added).first;
     }
     return region->second;
+}
+
+bool Sprite::IsMiddleWhite(const Bitmap& picture) const {
+    if (_border.min + _border.max == Vec2(0)) return false;
+    // The middle runs between the borders, its first row at the top border. A pixel more on each side covers what a
+    // filtered texture reads at the middle's edge.
+    const Vec2 perUnit = Vec2(picture.width, picture.height) / _size;
+    const auto first = [&](float units, int axis) {
+        return std::max(static_cast<int>(std::floor(units * perUnit[axis])) - 1, 0);
+    };
+    const auto end = [&](float units, int axis, int size) {
+        return std::min(static_cast<int>(std::ceil(size - units * perUnit[axis])) + 1, size);
+    };
+    const int left = first(_border.min.x, 0), right = end(_border.max.x, 0, picture.width);
+    const int top = first(_border.max.y, 1), bottom = end(_border.min.y, 1, picture.height);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (picture.At(x, y) != Color32(255, 255, 255, 255)) return false;
+        }
+    }
+    return true;
 }
 
 const std::vector<Vec2>& Sprite::SolidOutline() {

@@ -39,6 +39,8 @@ private:
     static std::shared_ptr<Sprite> Parse(std::string name, std::string svg);
     static std::shared_ptr<Sprite> Blank(std::string name);
     Bitmap Paint(float pixelsPerUnit) const;
+    /// Of a copy of the picture: see AtlasRegion::whiteMiddle.
+    bool IsMiddleWhite(const Bitmap& picture) const;
 
     std::string _svg;
     Vec2 _size;

@@ -9,12 +9,14 @@
 /// A corner of a graphic's triangle, in its object's space.
 struct UIVertex {
     static constexpr std::int16_t NoPage = -1;
+    /// For a corner of plain colour, which needs no picture at all.
+    static constexpr std::int16_t Plain = -2;
 
     Vec3 position;
     Color32 color;
     Vec2 uv;
     Vec3 normal;
-    /// The page of the picture atlas that `uv` is on. Without one it is on the graphic's main texture.
+    /// The page of the picture atlas that `uv` is on. Without one it is on the graphic's main texture, unless Plain.
     std::int16_t page = NoPage;
     std::uint8_t edge = 0;  ///< For a glyph: the value of its distance field at which the ink ends.
     std::uint8_t softness = 0;

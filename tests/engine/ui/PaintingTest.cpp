@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(PaintingTest, PicturesLettersColoursAndMasksAreOneDrawCall) {
-    auto& window = Add<RectMask>(root, "Window", {500, 500});
+    // Small enough for its plain colour to stay in the batch of the pictures.
+    auto& window = Add<RectMask>(root, "Window", {120, 120});
     const auto icons = SpriteAtlas::FromFolder("Icons", "ui/icons");
     for (const std::string& name : icons->SpriteNames()) {
         Add<Image>(window.Object(), name).SetSprite(icons->GetSprite(name));
@@ -46,6 +47,51 @@ TEST_F(PaintingTest, PicturesLettersColoursAndMasksAreOneDrawCall) {
     }
     EXPECT_FALSE(Painted().IsEmpty());
     EXPECT_EQ(World::Use<Graphics>().Statistics().drawCalls, 1);
+}
+
+TEST_F(PaintingTest, LargePiecesOfPlainColourArePaintedWithoutATexture) {
+    // Pictures of 96 units with borders of 40, which leave a middle of 16 between them.
+    const auto sliced = [](std::string name, const std::string& extra) {
+        return Sprite::FromSvg(name, R"(<svg width="96" height="96" data-border="40 40 40 40">)"
+                                     R"(<rect width="96" height="96" fill="#FFFFFF"/>)" +
+                                         extra + "</svg>");
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<Sprite> sprite;
+        Vec2 size;
+        float plainPixels;
+    };
+    // A canvas unit is half a pixel, and the borders are drawn at their size in units.
+    const std::vector<Case> cases{
+        {"a small piece stays with the pictures", nullptr, {100, 100}, 0},
+        {"a large piece", nullptr, {400, 400}, 200 * 200},
+        {"a white middle", sliced("White", ""), {400, 400}, 160 * 160},
+        {"a middle of another colour",
+         sliced("Cream", R"(<rect x="30" y="30" width="36" height="36" fill="#FFF8E0"/>)"),
+         {400, 400},
+         0},
+        {"a middle that filtering blends with a border",
+         sliced("Lined", R"(<rect x="39" y="0" width="1" height="96" fill="#FF0000"/>)"),
+         {400, 400},
+         0},
+    };
+    Image& image = Add<Image>(root, "Image");
+    for (const Case& test : cases) {
+        image.SetSprite(test.sprite);
+        image.Layout().SetSizeDelta(test.size);
+        const TriangleList& list = Painted();
+        float plain = 0;
+        for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+            if (list.Batches()[batch].style.texture) continue;
+            const std::uint32_t from = list.Batches()[batch].firstIndex, end = from + list.IndexCount(batch);
+            for (std::uint32_t i = from; i < end; i += 3) {
+                const auto corner = [&](int k) { return list.Vertices()[list.Indices()[i + k]].position; };
+                plain += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+            }
+        }
+        EXPECT_NEAR(plain, test.plainPixels, 1) << test.what;
+    }
 }
 
 TEST_F(PaintingTest, FillsUncoverTheirShareFromTheRightSide) {
@@ -67,7 +113,15 @@ TEST_F(PaintingTest, FillsUncoverTheirShareFromTheRightSide) {
 TEST_F(PaintingTest, SlicedCornersKeepTheirSizeUntilThereIsNoRoom) {
     auto& image = Add<Image>(root, "Image", {400, 200});
     image.SetSprite(Sprite::Load("ui/rounded"));
-    const auto corner = [&] { return image.GetMesh().vertices[2].position - image.GetMesh().vertices[0].position; };
+    // The piece in the bottom left corner, from its bottom left to its top right.
+    const auto corner = [&] {
+        const std::vector<UIVertex>& vertices = image.GetMesh().vertices;
+        const Vec2 min = Extent(image.GetMesh()).Min();
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            if (Vec2(vertices[i].position) == min) return vertices[i + 2].position - vertices[i].position;
+        }
+        return Vec3(0);
+    };
     EXPECT_THAT(corner(), IsNear(Vec2(40, 40)));
     image.Layout().SetSizeDelta({400, 20});
     EXPECT_THAT(corner(), IsNear(Vec2(10, 10)));
