@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/graphics/EdgeSmoothing.h"
 
@@ -129,15 +130,57 @@ void GlPainter::PaintPass(const RenderPass& pass) {
     if (list.IsEmpty()) return;
 
     Stream(GL_ARRAY_BUFFER, list.Vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    // What is hidden wholly is not sent at all: a software rasteriser would still test the depth of each pixel.
+    const bool leaveOut = !pass.hidden.empty();
+    if (leaveOut) LeaveOutHidden(pass);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, leaveOut ? std::span<const std::uint32_t>(_kept) : list.Indices());
     for (std::size_t i = 0; i < list.Batches().size(); ++i) {
-        if (list.IndexCount(i) == 0) continue;
+        const auto [first, count] =
+            leaveOut ? _keptBatches[i] : std::pair(list.Batches()[i].firstIndex, list.IndexCount(i));
+        if (count == 0) continue;
         const TriangleList::Batch& batch = list.Batches()[i];
         UseProgram(batch.style, pass);
         UseState(batch.style);
-        DrawInSlices(batch.firstIndex, list.IndexCount(i));
+        DrawInSlices(first, count);
     }
     Switch(GL_SCISSOR_TEST, _state.scissor, false);  // It would limit the copy into the window, too.
+}
+
+void GlPainter::LeaveOutHidden(const RenderPass& pass) {
+    const TriangleList& list = pass.triangles;
+    _onScreen.clear();
+    for (const Vertex& vertex : list.Vertices()) {
+        const Vec4 clip = pass.toClip * Vec4(vertex.position, 1);
+        // Behind the eye a corner has no place on the screen. Not a number, it is inside no part of it.
+        _onScreen.push_back(clip.w > 0 ? Vec2(clip) / clip.w : Vec2(std::numeric_limits<float>::quiet_NaN()));
+    }
+    const auto inside = [](const ScreenQuad& quad, Vec2 point) {
+        int left = 0, right = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 side = quad[(i + 1) % 4] - quad[i], to = point - quad[i];
+            const float turn = side.x * to.y - side.y * to.x;
+            left += turn >= 0;
+            right += turn <= 0;
+        }
+        return left == 4 || right == 4;
+    };
+    const std::span<const std::uint32_t> indices = list.Indices();
+    _kept.clear();
+    _keptBatches.clear();
+    for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        const auto first = static_cast<std::uint32_t>(_kept.size());
+        const std::uint32_t from = list.Batches()[batch].firstIndex, end = from + list.IndexCount(batch);
+        for (std::uint32_t i = from; i < end; i += 3) {
+            // A triangle wholly inside one part is hidden: each part is convex.
+            const bool hidden =
+                list.Batches()[batch].style.depthTest && std::ranges::any_of(pass.hidden, [&](const ScreenQuad& quad) {
+                    return inside(quad, _onScreen[indices[i]]) && inside(quad, _onScreen[indices[i + 1]]) &&
+                           inside(quad, _onScreen[indices[i + 2]]);
+                });
+            if (!hidden) _kept.insert(_kept.end(), &indices[i], &indices[i] + 3);
+        }
+        _keptBatches.emplace_back(first, static_cast<std::uint32_t>(_kept.size()) - first);
+    }
 }
 
 void GlPainter::CloseToDepthTest(const std::vector<ScreenQuad>& hidden) {

@@ -34,6 +34,9 @@ private:
     void PaintPass(const RenderPass& pass);
     /// Writes the nearest depth, and no colour, into these parts of the screen.
     void CloseToDepthTest(const std::vector<ScreenQuad>& hidden);
+    /// Keeps in `_kept` the indices of the pass's triangles less those that the depth test would hide wholly there,
+    /// and in `_keptBatches` where each batch's begin and how many they are.
+    void LeaveOutHidden(const RenderPass& pass);
     void PaintMultisampled(const Frame& frame, GlTarget& target);
     void PaintSmoothed(const Frame& frame, GlTarget& target);
     /// Whether anything in the frame's passes has edges to smooth.
@@ -61,6 +64,9 @@ private:
     GlTextures _textures;
     Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
     Bitmap _scene, _smoothed;
-    RenderPass _hiding;               ///< What CloseToDepthTest paints.
+    RenderPass _hiding;           ///< What CloseToDepthTest paints.
+    std::vector<Vec2> _onScreen;  ///< Of each vertex of a pass, in normalised device coordinates.
+    std::vector<std::uint32_t> _kept;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _keptBatches;
     std::optional<Workers> _workers;  ///< Only the software road smooths on the processor.
 };

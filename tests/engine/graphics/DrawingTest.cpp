@@ -55,6 +55,28 @@ struct Wedge : Drawable {
     }
 };
 
+/// Opaque triangles in the world, each in its colour, that test depth.
+struct Triangles : Drawable {
+    std::vector<std::pair<std::array<Vec3, 3>, Color>> shapes;
+
+    void Submit(DrawQueue& queue) override {
+        TriangleList& list = queue.AddOpaque({.blend = Blend::Opaque, .depthTest = true});
+        for (const auto& [corners, color] : shapes) {
+            const auto corner = [&](int k) { return list.AddVertex({.position = corners[k], .color = color}); };
+            list.AddTriangle(corner(0), corner(1), corner(2));
+        }
+    }
+};
+
+/// Opaque interface that a camera above shows over the left half of the screen, and hides from the cameras below.
+struct LeftCover : Drawable {
+    const Camera* above = nullptr;
+
+    void Submit(DrawQueue& queue) override {
+        if (queue.GetCamera() == above) queue.Hide({Vec2(-1, -1), Vec2(-1, 1), Vec2(0, 1), Vec2(0, -1)});
+    }
+};
+
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
@@ -296,6 +318,27 @@ TEST_F(DrawingTest, TheEdgesOfShapesAreSmoothedAndThoseOfCrispThingsOnlyOnTheHar
         for (const auto& [before, after] : {std::pair{was.r, is.r}, {was.g, is.g}, {was.b, is.b}})
             ASSERT_NEAR(after, before * 0.3f, 1.5f) << "at " << at % clear.width << ", " << at / clear.width;
     }
+}
+
+TEST_F(DrawingTest, WhatOpaqueInterfaceHidesOfTheWorldIsNotPaintedAndTheRestIs) {
+    camera.backgroundColor = Blue;
+    Camera& above = CreateObject("Above", {0, 0, -10}).AddComponent<Camera>();
+    above.depth = 10;
+    above.background = Camera::Background::None;
+    constexpr int InterfaceLayer = 5;
+    above.cullingMask = 1u << InterfaceLayer;
+    CreateObject("Cover").SetLayer(InterfaceLayer).AddComponent<LeftCover>().above = &above;
+    // One triangle wholly behind the cover, one across its edge, and one wholly beside it.
+    CreateObject("World").AddComponent<Triangles>().shapes = {
+        {{Vec3(-3, -1, 0), Vec3(-1, 0, 0), Vec3(-3, 1, 0)}, Red},
+        {{Vec3(-1, -2, 0), Vec3(2, -2, 0), Vec3(-1, -1, 0)}, Green},
+        {{Vec3(1, 1, 0), Vec3(2, 1, 0), Vec3(1, 2, 0)}, Color::White},
+    };
+    // The cover paints nothing itself, which leaves the background where it hides the world.
+    EXPECT_THAT(Seen({-2, 0, 0}), IsAbout(Blue));
+    EXPECT_THAT(Seen({-0.5f, -1.8f, 0}), IsAbout(Blue));
+    EXPECT_THAT(Seen({0.5f, -1.8f, 0}), IsAbout(Green));
+    EXPECT_THAT(Seen({1.2f, 1.2f, 0}), IsAbout(Color::White));
 }
 
 TEST_F(DrawingTest, OnlyTheSoftwareRoadReadsTheWorldBackToShowIt) {
