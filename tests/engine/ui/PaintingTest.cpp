@@ -237,13 +237,15 @@ TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
 TEST_F(PaintingTest, TheAtlasFillsTheRoomBesideAndBelowALargePictureBeforeItStartsAPage) {
     PictureAtlas& atlas = PictureAtlas::Current();
     const auto pageOf = [&](int width, int height) { return atlas.Add(Bitmap(width, height)).page; };
-    EXPECT_EQ(pageOf(1024, 1024), 0);
-    EXPECT_EQ(pageOf(1024, 1024), 1);
-    EXPECT_EQ(pageOf(200, 1000), 0);  // Beside the first.
-    EXPECT_EQ(pageOf(1000, 200), 0);  // Below it.
-    EXPECT_EQ(pageOf(40, 200), 0);    // In the gap that is left.
-    EXPECT_EQ(pageOf(1000, 200), 1);
-    EXPECT_EQ(pageOf(1000, 500), 2);
+    EXPECT_EQ(pageOf(800, 800), 0);
+    EXPECT_EQ(pageOf(800, 800), 1);
+    EXPECT_EQ(pageOf(200, 800), 0);  // Beside the first.
+    EXPECT_EQ(pageOf(800, 200), 0);  // Below it.
+    EXPECT_EQ(pageOf(40, 200), 0);   // In the gap that is left.
+    EXPECT_EQ(pageOf(800, 200), 1);
+    EXPECT_EQ(pageOf(800, 500), 2);
+    // The largest picture fits a page of its own.
+    EXPECT_EQ(pageOf(PictureAtlas::LargestPicture, PictureAtlas::LargestPicture), 3);
 }
 
 TEST_F(PaintingTest, APictureIsPaintedNoLargerThanAFifthAboveTheSizeShown) {
