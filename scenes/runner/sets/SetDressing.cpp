@@ -41,12 +41,12 @@ void LightTheSets(Atmosphere& atmosphere, const FilmSet& first) {
 }
 
 void ShowStage(SceneObject& object, const FilmSet& set) {
-    ShowMesh(object, set.Stage().Build());
+    ShowMesh(object, set.Stage().BuildShared());
     object.AddComponent<HazeZone>().haze = set.haze;
 }
 
 void ShowProp(SceneObject& object, const Prop& prop) {
-    ShowMesh(object, prop.model.Build());
+    ShowMesh(object, prop.model.BuildShared());
     if (prop.shadowRadius > 0) AddBlobShadow(object, prop.shadowRadius);
 }
 
