@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Prop {
     Size size = Size::Medium;
     Model model;
     float shadowRadius = 1;
+    /// The model's mesh, built when the prop is first shown. Every copy of the prop, in every pool and dressed
+    /// stage of the set, shows this one.
+    mutable std::shared_ptr<Mesh> mesh;
 };
 
 struct PropPlacement {
@@ -40,6 +44,8 @@ struct FilmSet {
     Model backdrop;  ///< As a flat picture: x from 0 to SetLength, y up, facing -z.
     std::vector<Prop> props;
     Color haze;  ///< What the far end of the set fades into.
+    /// The stage's mesh, built when it is first shown and then shared as the props' are.
+    mutable std::shared_ptr<Mesh> stageMesh;
 
     /// The floor with the backdrop standing on it: one stretch, without props.
     Model Stage() const;

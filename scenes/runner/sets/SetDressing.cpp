@@ -41,12 +41,14 @@ void LightTheSets(Atmosphere& atmosphere, const FilmSet& first) {
 }
 
 void ShowStage(SceneObject& object, const FilmSet& set) {
-    ShowMesh(object, set.Stage().BuildShared());
+    if (!set.stageMesh) set.stageMesh = set.Stage().Build();
+    ShowMesh(object, set.stageMesh);
     object.AddComponent<HazeZone>().haze = set.haze;
 }
 
 void ShowProp(SceneObject& object, const Prop& prop) {
-    ShowMesh(object, prop.model.BuildShared());
+    if (!prop.mesh) prop.mesh = prop.model.Build();
+    ShowMesh(object, prop.mesh);
     if (prop.shadowRadius > 0) AddBlobShadow(object, prop.shadowRadius);
 }
 
