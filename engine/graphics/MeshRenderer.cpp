@@ -34,5 +34,5 @@ MeshRenderer& ShowMesh(SceneObject& object, std::shared_ptr<Mesh> mesh, std::sha
 
 SceneObject& AddModel(SceneObject& parent, std::string name, const Model& model, Vec3 localPosition,
                       std::shared_ptr<Material> material) {
-    return ShowMesh(parent.AddChild(std::move(name), localPosition), model.Build(), std::move(material)).Object();
+    return ShowMesh(parent.AddChild(std::move(name), localPosition), model.BuildShared(), std::move(material)).Object();
 }

@@ -20,6 +20,6 @@ protected:
 
 /// Gives the object itself a renderer for the mesh.
 MeshRenderer& ShowMesh(SceneObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
-/// Adds a child that shows the model. For many of one model, build its mesh once and use ShowMesh or Instantiate.
+/// Adds a child that shows the model. Its mesh is shared with every equal model's, and so is never to be changed.
 SceneObject& AddModel(SceneObject& parent, std::string name, const Model& model, Vec3 localPosition = {},
                       std::shared_ptr<Material> material = nullptr);

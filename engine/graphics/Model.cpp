@@ -1,10 +1,51 @@
 #include "engine/graphics/Model.h"
 
+#include <cstring>
+#include <functional>
 #include <numeric>
+#include <unordered_map>
+
+#include "engine/World.h"
 
 namespace {
 
 using Ring = std::vector<Vec3>;
+
+/// The meshes that BuildShared handed out, by a digest of their contents.
+struct SharedMeshes {
+    std::unordered_multimap<std::size_t, std::weak_ptr<Mesh>> byDigest;
+};
+
+template <class T>
+void Digest(std::size_t& digest, const std::vector<T>& channel) {
+    const std::string_view bytes(reinterpret_cast<const char*>(channel.data()), channel.size() * sizeof(T));
+    digest = digest * 31 + std::hash<std::string_view>{}(bytes);
+}
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+std::size_t DigestOf(const Mesh& mesh) {
+    std::size_t digest = 0;
+    Digest(digest, mesh.vertices);
+    Digest(digest, mesh.normals);
+    Digest(digest, mesh.tangents);
+    Digest(digest, mesh.colors);
+    Digest(digest, mesh.uv);
+    Digest(digest, mesh.uv2);
+    Digest(digest, mesh.uv3);
+    Digest(digest, mesh.triangles);
+    return digest;
+}
+
+/// Byte for byte, so that equal meshes are the ones that draw alike.
+bool SameMesh(const Mesh& a, const Mesh& b) {
+    return SameBytes(a.vertices, b.vertices) && SameBytes(a.normals, b.normals) && SameBytes(a.tangents, b.tangents) &&
+           SameBytes(a.colors, b.colors) && SameBytes(a.uv, b.uv) && SameBytes(a.uv2, b.uv2) &&
+           SameBytes(a.uv3, b.uv3) && SameBytes(a.triangles, b.triangles);
+}
 
 struct Corner {
     Vec3 position;
@@ -297,6 +338,22 @@ std::shared_ptr<Mesh> Model::Build() const {
     for (const ModelPiece& piece : _pieces) piece.ReserveIn(*mesh);
     for (const ModelPiece& piece : _pieces) piece.AppendTo(*mesh);
     mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Model::BuildShared() const {
+    std::shared_ptr<Mesh> mesh = Build();
+    auto& known = World::Use<SharedMeshes>().byDigest;
+    const std::size_t digest = DigestOf(*mesh);
+    for (auto [at, end] = known.equal_range(digest); at != end;) {
+        if (std::shared_ptr<Mesh> same = at->second.lock()) {
+            if (SameMesh(*same, *mesh)) return same;
+            ++at;
+        } else {
+            at = known.erase(at);
+        }
+    }
+    known.emplace(digest, mesh);
     return mesh;
 }
 

@@ -59,6 +59,9 @@ public:
     ModelPiece& Add(const Model& model);
 
     std::shared_ptr<Mesh> Build() const;
+    /// Like Build, for a mesh that is shown and never changed: while one built from an equal model lives, it is
+    /// handed out again, so that scenery placed many times is held once.
+    std::shared_ptr<Mesh> BuildShared() const;
 
     /// An outline for Extrude or Cutout, with one point straight up.
     static std::vector<Vec2> StarOutline(float outerRadius, float innerRadius, int points = 5);

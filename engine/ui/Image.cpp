@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/ui/Clipping.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -96,22 +97,45 @@ void Image::OnPopulateMesh(UIMesh& mesh) {
     const Slices slices = Slice();
     const AtlasRegion region =
         _sprite ? _sprite->Region(PixelsPerUnit() * slices.scale) : AtlasRegion{.page = UIVertex::NoPage};
+    const glm::bvec2 mirrored = _sprite && region.page != UIVertex::NoPage ? _sprite->Mirrored() : glm::bvec2(false);
     const UIVertex pattern{.color = GetColor(), .page = region.page};
-    const auto crossing = [](const std::array<Vec2, 4>& lines, int x, int y) { return Vec2(lines[x].x, lines[y].y); };
-    const auto uv = [&](int x, int y) { return glm::mix(region.uvMin, region.uvMax, crossing(slices.shares, x, y)); };
 
-    // A white middle is plain colour. It goes first, so that the eight pieces around it stay one batch with whatever
-    // is painted next from the atlas; the pieces do not overlap, so their order does not show.
-    const auto addPiece = [&](int x, int y, const UIVertex& corner) {
-        const Vec2 min = crossing(slices.positions, x, y);
-        const Vec2 max = crossing(slices.positions, x + 1, y + 1);
-        if (min.x < max.x && min.y < max.y) mesh.AddRect(min, max, uv(x, y), uv(x + 1, y + 1), corner);
+    // Across each axis: where the slices' lines are shown and where they are in the picture, and the mirror's line.
+    struct Cut {
+        float position = 0;
+        float share = 0;
     };
+    std::array<std::vector<Cut>, 2> cuts;
+    for (const LayoutAxis axis : {Horizontal, Vertical}) {
+        for (std::size_t i = 0; i < slices.positions.size(); ++i)
+            cuts[axis].push_back({slices.positions[i][axis], slices.shares[i][axis]});
+        if (!mirrored[axis]) continue;
+        const Cut mirror{slices.PositionOf(Vec2(0.5f))[axis], 0.5f};
+        cuts[axis].insert(std::ranges::upper_bound(cuts[axis], mirror.share, {}, &Cut::share), mirror);
+    }
+    // Where a share of the picture lies in the region: a mirrored one folds onto the half that the region holds.
+    const auto uv = [&](Vec2 share) {
+        if (mirrored.x) share.x = share.x <= 0.5f ? 2 * share.x : 2 - 2 * share.x;
+        if (mirrored.y) share.y = share.y >= 0.5f ? 2 * share.y - 1 : 1 - 2 * share.y;
+        return glm::mix(region.uvMin, region.uvMax, share);
+    };
+    const auto addPiece = [&](std::size_t x, std::size_t y, const UIVertex& corner) {
+        const Cut &left = cuts[Horizontal][x], &right = cuts[Horizontal][x + 1];
+        const Cut &bottom = cuts[Vertical][y], &top = cuts[Vertical][y + 1];
+        const Vec2 min(left.position, bottom.position), max(right.position, top.position);
+        if (min.x < max.x && min.y < max.y) {
+            mesh.AddRect(min, max, uv({left.share, bottom.share}), uv({right.share, top.share}), corner);
+        }
+    };
+
+    // A white middle, which only a picture that is not mirrored has, is plain colour. It goes first, so that the
+    // eight pieces around it stay one batch with whatever is painted next from the atlas; the pieces do not overlap,
+    // so their order does not show.
     UIVertex plain = pattern;
     plain.page = UIVertex::Plain;
     if (region.whiteMiddle) addPiece(1, 1, plain);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
+    for (std::size_t y = 0; y + 1 < cuts[Vertical].size(); ++y) {
+        for (std::size_t x = 0; x + 1 < cuts[Horizontal].size(); ++x) {
             if (x != 1 || y != 1 || !region.whiteMiddle) addPiece(x, y, pattern);
         }
     }

@@ -26,8 +26,10 @@ struct AtlasRegion {
 /// page is a layer of it.
 class PictureAtlas {
 public:
-    static constexpr int PageSize = 1280;
-    static constexpr int LargestPicture = 1024;
+    /// Room for what one screen shows. A software device keeps all of each page in memory, 4 MiB, used or not.
+    static constexpr int PageSize = 1024;
+    /// With its gutter, it fits a page beside the white spot.
+    static constexpr int LargestPicture = 1016;
     static constexpr int MaxPages = 256;  ///< A vertex names its page in a byte.
     /// A white spot that every page has, for triangles without a picture.
     static constexpr Vec2 WhiteUv{2.0f / PageSize, 1 - 2.0f / PageSize};

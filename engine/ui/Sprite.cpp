@@ -99,6 +99,12 @@ std::shared_ptr<Sprite> Sprite::Parse(std::string name, std::string svg) {
     }
     Border& border = sprite->_border;
     RootAttribute(svg, "data-border") >> border.min.x >> border.min.y >> border.max.x >> border.max.y;
+    std::string mirror;
+    RootAttribute(svg, "data-mirror") >> mirror;
+    if (mirror.find_first_not_of("xy") != std::string::npos) {
+        throw std::runtime_error(fmt::format("The drawing \"{}\" mirrors along \"{}\", not x, y or xy", name, mirror));
+    }
+    sprite->_mirrored = {mirror.find('x') != std::string::npos, mirror.find('y') != std::string::npos};
     sprite->name = std::move(name);
     sprite->_svg = std::move(svg);
     return sprite;
@@ -120,9 +126,9 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) {
     const float scale = std::min(std::exp2(std::ceil(std::log2(wanted) * StepsPerOctave) / StepsPerOctave), largest);
     auto region = _regions.lower_bound(scale);
     if (region == _regions.end() || region->first > 2 * wanted) {
-        const Bitmap picture = Paint(scale);
-        AtlasRegion added = PictureAtlas::Current().Add(picture);
-        added.whiteMiddle = IsMiddleWhite(picture);
+        const Bitmap held = PaintHeldPart(scale);
+        AtlasRegion added = PictureAtlas::Current().Add(held);
+        added.whiteMiddle = _mirrored == glm::bvec2(false) && IsMiddleWhite(held);
         region = _regions.emplace(scale, added).first;
     }
     return region->second;
@@ -164,10 +170,23 @@ const std::vector<Vec2>& Sprite::SolidOutline() {
 }
 
 Bitmap Sprite::Paint(float pixelsPerUnit) const {
-    const Vec2 pixels = glm::max(glm::round(_size * pixelsPerUnit), Vec2(1));
+    Vec2 pixels = glm::max(glm::round(_size * pixelsPerUnit), Vec2(1));
+    // Along a mirrored axis the picture has an even number of pixels, so that the mirror lies between two of them and
+    // the half that the atlas holds is the other half pixel for pixel.
+    for (const int axis : {0, 1}) {
+        if (_mirrored[axis]) pixels[axis] = std::max(2 * std::round(_size[axis] * pixelsPerUnit / 2), 2.0f);
+    }
     const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
     auto bitmap = Bitmap::PaintSvg(_svg, width, height);
     if (bitmap) return std::move(*bitmap);
     Log::Warning("The drawing \"{}\" cannot be painted, and is left blank", name);
     return Bitmap(width, height);
+}
+
+Bitmap Sprite::PaintHeldPart(float pixelsPerUnit) const {
+    Bitmap whole = Paint(pixelsPerUnit);
+    if (!_mirrored.x && !_mirrored.y) return whole;
+    Bitmap part(_mirrored.x ? whole.width / 2 : whole.width, _mirrored.y ? whole.height / 2 : whole.height);
+    for (int y = 0; y < part.height; ++y) std::copy_n(&whole.At(0, y), part.width, &part.At(0, y));
+    return part;
 }

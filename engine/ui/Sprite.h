@@ -27,10 +27,13 @@ public:
 
     Vec2 Size() const { return _size; }
     const Border& GetBorder() const { return _border; }
+    /// Along which axes the picture mirrors itself, and so is held in part.
+    glm::bvec2 Mirrored() const { return _mirrored; }
     /// The picture on a texture of its own, a pixel to a unit: for sprite renderers and materials.
     const std::shared_ptr<Texture>& GetTexture();
 
-    /// The picture with at least so many pixels to a unit. A texture's region has no page and covers it whole.
+    /// The picture with at least so many pixels to a unit. A texture's region has no page and covers it whole. A
+    /// mirrored picture's region holds only the part that the rest mirrors.
     AtlasRegion Region(float pixelsPerUnit);
     /// The convex outline of its solid part, anticlockwise, in shares of its size.
     const std::vector<Vec2>& SolidOutline();
@@ -39,12 +42,15 @@ private:
     static std::shared_ptr<Sprite> Parse(std::string name, std::string svg);
     static std::shared_ptr<Sprite> Blank(std::string name);
     Bitmap Paint(float pixelsPerUnit) const;
+    /// What the atlas holds of the picture: all of it, or the part that the rest mirrors.
+    Bitmap PaintHeldPart(float pixelsPerUnit) const;
     /// Of a copy of the picture: see AtlasRegion::whiteMiddle.
     bool IsMiddleWhite(const Bitmap& picture) const;
 
     std::string _svg;
     Vec2 _size;
     Border _border;
+    glm::bvec2 _mirrored{false};
     std::shared_ptr<Texture> _texture;
     std::map<float, AtlasRegion> _regions;  ///< By pixels to a unit.
     std::vector<Vec2> _outline;

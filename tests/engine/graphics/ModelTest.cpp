@@ -1,5 +1,7 @@
 #include "engine/graphics/Model.h"
 
+#include "engine/graphics/MeshRenderer.h"
+
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -72,6 +74,34 @@ TEST(ModelTest, PaintColoursWholeFacesAndGlowSurvivesNesting) {
         const Vec3 normal = mesh->normals[i];
         EXPECT_EQ(mesh->colors[i], Color32(normal == Vec3(0) ? Color::White : normal.y > 0.99f ? Blue : Red));
     }
+}
+
+class SharedModelTest : public EngineTest {};
+
+TEST_F(SharedModelTest, ModelsThatBuildEqualMeshesShareOneWhileItIsShown) {
+    const auto tree = [](Color leaves, float height) {
+        Model tree;
+        tree.Cylinder(0.2f, 1, Red).On(0, 0, 0);
+        tree.Cone(1, height, leaves).On(0, 1, 0);
+        return tree;
+    };
+    SceneObject& root = CreateObject("Avenue");
+    std::shared_ptr<Mesh> first = AddModel(root, "Tree", tree(Blue, 2)).GetComponent<MeshRenderer>()->mesh;
+    EXPECT_EQ(AddModel(root, "Tree", tree(Blue, 2)).GetComponent<MeshRenderer>()->mesh, first);
+    EXPECT_EQ(tree(Blue, 2).BuildShared(), first);
+    EXPECT_NE(tree(Red, 2).BuildShared(), first);       // Another colour,
+    EXPECT_NE(tree(Blue, 2.01f).BuildShared(), first);  // another shape,
+    EXPECT_NE(tree(Blue, 2).Build(), first);            // or a mesh to change is a mesh of its own.
+
+    // Once nothing shows it, an equal model builds it anew.
+    const std::size_t vertices = first->vertices.size();
+    Destroy(root);
+    Step();
+    ASSERT_EQ(first.use_count(), 1);
+    const std::weak_ptr<Mesh> gone = first;
+    first.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(tree(Blue, 2).BuildShared()->vertices.size(), vertices);
 }
 
 }  // namespace

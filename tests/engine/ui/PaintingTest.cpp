@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/Window.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -290,13 +291,15 @@ TEST_F(PaintingTest, TheAtlasNeverLetsPicturesOverlap) {
 TEST_F(PaintingTest, TheAtlasFillsTheRoomBesideAndBelowALargePictureBeforeItStartsAPage) {
     PictureAtlas& atlas = PictureAtlas::Current();
     const auto pageOf = [&](int width, int height) { return atlas.Add(Bitmap(width, height)).page; };
-    EXPECT_EQ(pageOf(1024, 1024), 0);
-    EXPECT_EQ(pageOf(1024, 1024), 1);
-    EXPECT_EQ(pageOf(200, 1000), 0);  // Beside the first.
-    EXPECT_EQ(pageOf(1000, 200), 0);  // Below it.
-    EXPECT_EQ(pageOf(40, 200), 0);    // In the gap that is left.
-    EXPECT_EQ(pageOf(1000, 200), 1);
-    EXPECT_EQ(pageOf(1000, 500), 2);
+    EXPECT_EQ(pageOf(800, 800), 0);
+    EXPECT_EQ(pageOf(800, 800), 1);
+    EXPECT_EQ(pageOf(200, 800), 0);  // Beside the first.
+    EXPECT_EQ(pageOf(800, 200), 0);  // Below it.
+    EXPECT_EQ(pageOf(40, 200), 0);   // In the gap that is left.
+    EXPECT_EQ(pageOf(800, 200), 1);
+    EXPECT_EQ(pageOf(800, 500), 2);
+    // The largest picture fits a page of its own.
+    EXPECT_EQ(pageOf(PictureAtlas::LargestPicture, PictureAtlas::LargestPicture), 3);
 }
 
 TEST_F(PaintingTest, APictureIsPaintedNoLargerThanAFifthAboveTheSizeShown) {
@@ -312,6 +315,55 @@ TEST_F(PaintingTest, APictureIsPaintedNoLargerThanAFifthAboveTheSizeShown) {
     EXPECT_NE(sprite->Region(2.2f).uvMin, sprite->Region(4.6f).uvMin);
     const AtlasRegion largest = sprite->Region(20);
     EXPECT_NEAR((largest.uvMax.x - largest.uvMin.x) * PictureAtlas::PageSize, PictureAtlas::LargestPicture, 0.01f);
+}
+
+TEST_F(PaintingTest, AMirroredPictureIsShownWholeFromThePartThatTheAtlasHolds) {
+    Window window{Window::Kind::Offscreen, "", Screen::Size()};
+    World::Use<Graphics>().SetDevice(&window);
+    // Mirrored across both axes: a soft disc in the middle and a square in each corner, on a faint ground.
+    const auto drawing = [](std::string mirror) {
+        return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" {}>
+            <radialGradient id="soft" gradientUnits="userSpaceOnUse" cx="60" cy="40" r="30">
+              <stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF" stop-opacity="0"/>
+            </radialGradient>
+            <rect width="120" height="80" fill="#00FF00" fill-opacity="0.2"/>
+            <rect width="20" height="20" fill="#FFFF00"/><rect x="100" width="20" height="20" fill="#FFFF00"/>
+            <rect y="60" width="20" height="20" fill="#FFFF00"/><rect x="100" y="60" width="20" height="20" fill="#FFFF00"/>
+            <circle cx="60" cy="40" r="30" fill="url(#soft)"/></svg>)svg",
+                           mirror.empty() ? "" : fmt::format(R"(data-mirror="{}")", mirror));
+    };
+    auto& image = Add<Image>(root, "Image", {240, 160});  // A pixel to each of its units, so painted as it stands.
+    const auto plainSprite = Sprite::FromSvg("Plain", drawing(""));
+    image.SetSprite(plainSprite);
+    const Bitmap plain = World::Use<Graphics>().Capture();
+    const Vec2 plainSize = plainSprite->Region(1).uvMax - plainSprite->Region(1).uvMin;
+
+    for (const std::string mirror : {"x", "y", "xy"}) {
+        const auto sprite = Sprite::FromSvg(mirror, drawing(mirror));
+        image.SetSprite(sprite);
+        const Bitmap shown = World::Use<Graphics>().Capture();
+        // The painter's gradients lean by half a pixel, so the mirrored halves differ from the drawn ones by a shade.
+        int worst = 0;
+        double total = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            const Color32 a = plain.pixels[i], b = shown.pixels[i];
+            const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            worst = std::max(worst, off);
+            total += off;
+        }
+        EXPECT_LE(worst, 32) << mirror;
+        EXPECT_LT(total / (120 * 80), 2) << mirror;  // Over the picture's pixels.
+        const Vec2 held = sprite->Region(1).uvMax - sprite->Region(1).uvMin;
+        const Vec2 share(mirror.find('x') != std::string::npos ? 0.5f : 1,
+                         mirror.find('y') != std::string::npos ? 0.5f : 1);
+        EXPECT_THAT(held / plainSize, IsNear(share)) << mirror;
+    }
+
+    // A drawing that names no axis that it can mirror along is left out, blank and with a warning.
+    EXPECT_EQ(Sprite::FromSvg("Bad", drawing("z"))->Size(), Vec2(1, 1));
+    EXPECT_EQ(
+        std::ranges::count_if(LogLines(), [](const std::string& line) { return line.find("left out") != line.npos; }),
+        1);
 }
 
 }  // namespace
