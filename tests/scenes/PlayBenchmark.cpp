@@ -56,26 +56,46 @@ void TimeFrames(Driver& driver, int frames, bool drawing, bool realTime) {
     fmt::print("read back: {} bytes a frame\n", (World::Use<Graphics>().BytesReadBack() - readBefore) / frames);
 }
 
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// The processor time of all threads a frame, drawing the rules that a game shows before its first run: a dialog over
+/// the game's scene, which costs a software rasteriser more than play.
+void TimeRulesScreen(Driver& driver, int frames) {
+    World::Use<Graphics>().Finish();
+    const double before = ProcessorMilliseconds();
+    for (int frame = 0; frame < frames; ++frame) driver.Step();
+    World::Use<Graphics>().Finish();
+    fmt::print("rules screen: processor {:.1f} ms a frame\n", (ProcessorMilliseconds() - before) / frames);
+}
+
 /// Until a minigame's run is under way, or the lobby is up with its terms accepted.
 bool Playing(const std::string& scene) {
     if (const auto run = RunStatus::Now()) return run->state == "Active";
     return scene == "MainScene" && Scenes::ActiveName() == scene;
 }
 
-void StepUntilPlay(Driver& driver, const std::string& scene, bool realTime) {
-    double longest = 0;
+/// Times the rules screen, if the scene shows one, for so many frames, which are left out of the time until play.
+void StepUntilPlay(Driver& driver, const std::string& scene, bool realTime, int rulesFrames) {
+    double longest = 0, onRules = 0;
     const double whole = Milliseconds([&] {
         for (int frame = 0; !Playing(scene); ++frame) {
             // A minute of frames: the scene is stuck, its assets perhaps not found beside the program.
             if (frame == 60 * Driver::FramesPerSecond) throw std::runtime_error("the scene never came to play");
             const auto run = RunStatus::Now();
+            if (run && run->state == "Rules" && onRules == 0)
+                onRules = Milliseconds([&] { TimeRulesScreen(driver, rulesFrames); });
             if (driver.finger.IsIdle()) driver.finger.TapButton(run && run->state == "Rules" ? "Play" : "Accept");
             Wait(realTime);
             longest = std::max(longest, FrameMilliseconds(driver, realTime));
         }
     });
     fmt::print("longest frame while loading: {:.0f} ms\n", longest);
-    fmt::print("until play: {:.0f} ms\n", whole);
+    fmt::print("until play: {:.0f} ms\n", whole - onRules);
 }
 }  // namespace
 
@@ -101,7 +121,7 @@ int main(int argc, char** argv) {
                    World::Use<Graphics>().Finish();
                }));
     try {
-        StepUntilPlay(*driver, settings.homeScene, realTime);
+        StepUntilPlay(*driver, settings.homeScene, realTime, std::min(frames, 600));
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}: {}\n", settings.homeScene, error.what());
         driver.reset();
