@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Workers.h"
 #include "engine/math/Math.h"
 
 namespace {
@@ -143,11 +144,30 @@ void ForRunsWithAlpha(const Color32* row, int width, Visit visit) {
     }
 }
 
-}  // namespace
+/// Rows from `first` up to `end`, smoothed in place. The first and last `Reach` rows are read by the bands beside it
+/// too, so their results are held aside, `2 * Reach` rows from `held`, until every band is done.
+struct Band {
+    int first, end;
+    Color32* held;
 
-void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
-    const int width = scene.width, height = scene.height;
+    /// Where the held rows at the far end begin.
+    int LastHeld() const { return std::max(end - Reach, first + Reach); }
+    bool IsHeld(int y) const { return y < first + Reach || y >= LastHeld(); }
+    Color32* HeldRow(int y, int width) const {
+        const int nth = y < first + Reach ? y - first : Reach + y - LastHeld();
+        return held + static_cast<std::size_t>(nth) * width;
+    }
+};
+
+/// Smooths a band. A row's result that is not held waits in `ring` until the band's last row that reads the row is
+/// done.
+void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
+    const int width = scene.width, height = scene.height, first = band.first, end = band.end;
     if (first >= end) return;
+    ring.resize(static_cast<std::size_t>(Reach + 1) * width);
+    const auto resultOf = [&](int y) {
+        return band.IsHeld(y) ? band.HeldRow(y, width) : &ring[static_cast<std::size_t>(y % (Reach + 1)) * width];
+    };
     // The keys of each pixel of the band and the rows next to it, worked out once rather than for each neighbour.
     const int low = std::max(first - 1, 0), high = std::min(end + 1, height);
     std::vector<std::int16_t> keys[2];
@@ -183,7 +203,7 @@ void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
 
         const Color32* rowDown = &scene.At(0, std::max(y - 1, 0));
         const Color32* rowUp = &scene.At(0, std::min(y + 1, height - 1));
-        Color32* out = &smoothed.At(0, y);
+        Color32* out = resultOf(y);
         for (int x = 0; x < width; ++x) out[x] = {row[x].r, row[x].g, row[x].b, 255};
         const bool nearTopOrBottom = y < Reach || y >= height - Reach;
         for (int x = 0; x < width; ++x) {
@@ -207,6 +227,28 @@ void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end) {
             };
             const bool clamped = nearTopOrBottom || x < Reach || x >= width - Reach;
             out[x] = clamped ? Smoothed<true>(scene, x, y, around) : Smoothed<false>(scene, x, y, around);
+        }
+        // No row of the band reads this one's colours any more.
+        if (const int done = y - Reach; done >= first && !band.IsHeld(done))
+            std::ranges::copy_n(resultOf(done), width, &scene.At(0, done));
+    }
+}
+
+}  // namespace
+
+void SmoothEdges(Bitmap& scene, Workers& workers, int bands) {
+    const std::size_t heldPixels = static_cast<std::size_t>(2 * Reach) * scene.width;
+    std::vector<Color32> held(bands * heldPixels);
+    const auto bandOf = [&](std::size_t nth) {
+        const auto row = [&](std::size_t at) { return static_cast<int>(at * scene.height / bands); };
+        return Band{.first = row(nth), .end = row(nth + 1), .held = &held[nth * heldPixels]};
+    };
+    std::vector<std::vector<Color32>> rings(workers.Count());
+    workers.ForEach(bands, [&](std::size_t nth, int thread) { Smooth(scene, bandOf(nth), rings[thread]); });
+    for (int nth = 0; nth < bands; ++nth) {
+        const Band band = bandOf(nth);
+        for (int y = band.first; y < band.end; ++y) {
+            if (band.IsHeld(y)) std::ranges::copy_n(band.HeldRow(y, scene.width), scene.width, &scene.At(0, y));
         }
     }
 }

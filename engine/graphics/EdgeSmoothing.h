@@ -6,10 +6,12 @@
 
 #include "engine/graphics/Bitmap.h"
 
-/// Smooths the rows from `first` up to `end` of `scene` into the same rows of `smoothed`, which has its size.
-/// Across an edge, found where the diagonal neighbours differ in brightness or warmth, a pixel takes the average of
-/// the picture along the edge, or a shorter one where the longer reaches past the neighbourhood's range. A pixel's
-/// alpha says how much of it may be smoothed, and nothing next to a pixel of alpha 0 is, nor takes in its colour:
-/// writing and pictures keep their own edges. The results are opaque. Rows may run either way up, and bands of rows may
-/// be smoothed at once.
-void SmoothEdges(const Bitmap& scene, Bitmap& smoothed, int first, int end);
+class Workers;
+
+/// Smooths `scene` in place, cut into `bands` bands of rows that the workers smooth at once, with a few rows of scratch
+/// for each band rather than a second picture. Across an edge, found where the diagonal neighbours differ in
+/// brightness or warmth, a pixel takes the average of the picture along the edge, or a shorter one where the longer
+/// reaches past the neighbourhood's range. A pixel's alpha says how much of it may be smoothed, and nothing next to a
+/// pixel of alpha 0 is, nor takes in its colour: writing and pictures keep their own edges. The results are opaque.
+/// Rows may run either way up, and any number of bands gives the same picture.
+void SmoothEdges(Bitmap& scene, Workers& workers, int bands);

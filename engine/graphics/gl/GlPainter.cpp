@@ -109,16 +109,9 @@ bool GlPainter::HasEdges(const Frame& frame) {
 void GlPainter::Smooth(GlTarget& target) {
     target.ReadScene(_scene);
     _readBack += _scene.pixels.size() * sizeof(Color32);
-    _smoothed.width = _scene.width;
-    _smoothed.height = _scene.height;
-    _smoothed.pixels.resize(_scene.pixels.size());
     // Bands a few times more than the threads even out the ones with more edges.
-    const int bands = _workers->Count() * 4;
-    _workers->ForEach(bands, [&](std::size_t band, int) {
-        const auto row = [&](std::size_t nth) { return static_cast<int>(nth * _scene.height / bands); };
-        SmoothEdges(_scene, _smoothed, row(band), row(band + 1));
-    });
-    target.WritePicture(_smoothed);
+    SmoothEdges(_scene, *_workers, _workers->Count() * 4);
+    target.WritePicture(_scene);
     target.DrawToPicture();
 }
 

@@ -62,8 +62,8 @@ private:
     GlPrograms _programs;
     State _state;
     GlTextures _textures;
-    Vec2 _pixelScale{1};  ///< Pixels of the target for each of the frame's.
-    Bitmap _scene, _smoothed;
+    Vec2 _pixelScale{1};          ///< Pixels of the target for each of the frame's.
+    Bitmap _scene;                ///< Read back to be smoothed in place.
     RenderPass _hiding;           ///< What CloseToDepthTest paints.
     std::vector<Vec2> _onScreen;  ///< Of each vertex of a pass, in normalised device coordinates.
     std::vector<std::uint32_t> _kept;

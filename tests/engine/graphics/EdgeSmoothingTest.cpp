@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Workers.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,10 +25,10 @@ Bitmap Slope(Color32 left, Color32 right, std::uint8_t alpha = 255) {
     return picture;
 }
 
-Bitmap Smoothed(const Bitmap& scene) {
-    Bitmap smoothed(scene.width, scene.height);
-    SmoothEdges(scene, smoothed, 0, scene.height);
-    return smoothed;
+Bitmap Smoothed(Bitmap scene, int threads = 1, int bands = 1) {
+    Workers workers(threads);
+    SmoothEdges(scene, workers, bands);
+    return scene;
 }
 
 TEST(EdgeSmoothing, AStairStepIsBlendedWhereItMayBeAndNothingElseChanges) {
@@ -95,7 +97,9 @@ TEST(EdgeSmoothing, AnEdgeWithNoStairStepsKeepsItsColoursWhereAThirdCrossesIt) {
 }
 
 TEST(EdgeSmoothing, BandsMakeTheSamePictureAsTheWholeAtAnySize) {
-    for (const auto& [width, height] : {std::pair{37, 23}, {1, 5}, {4, 1}, {9, 9}}) {
+    // Bands of one row hold every result aside until all are done, so they read nothing already smoothed: the picture
+    // smoothed in place in one band, or in a few side by side, must match them.
+    for (const auto& [width, height] : {std::pair{37, 23}, {1, 5}, {4, 1}, {9, 9}, {50, 64}}) {
         Bitmap scene(width, height);
         std::uint32_t noise = 12345;
         for (Color32& pixel : scene.pixels) {
@@ -103,10 +107,11 @@ TEST(EdgeSmoothing, BandsMakeTheSamePictureAsTheWholeAtAnySize) {
             pixel = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
                      static_cast<std::uint8_t>(noise >> 8), static_cast<std::uint8_t>(noise >> 4 & 1 ? 255 : noise)};
         }
-        Bitmap banded(width, height);
-        const int cuts[] = {0, height / 3, height / 3 + 1, height};
-        for (int band = 0; band < 3; ++band) SmoothEdges(scene, banded, cuts[band], cuts[band + 1]);
-        EXPECT_EQ(banded.pixels, Smoothed(scene).pixels) << width << " x " << height;
+        const Bitmap apart = Smoothed(scene, 4, height);
+        for (const auto& [threads, bands] : {std::pair{1, 1}, {3, 3}, {4, 5}, {2, 40}}) {
+            EXPECT_EQ(Smoothed(scene, threads, bands).pixels, apart.pixels)
+                << width << " x " << height << " in " << bands << " bands";
+        }
     }
 }
 
