@@ -15,6 +15,10 @@ public:
     /// One camera alone, at the size of its own picture.
     const Frame& ComposeCamera(const Camera& camera);
 
+    /// Between frames: lets go of the memory that composing keeps for the frames to come.
+    void LetGoOfScratch() { _queue.LetGoOfLists(); }
+    std::size_t ScratchBytes() const { return _queue.KeptBytes(); }
+
 private:
     void Begin(Vec2 size, const Camera* lowest);
     void Survey();

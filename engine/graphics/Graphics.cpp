@@ -6,6 +6,7 @@
 #include "engine/graphics/FrameComposer.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/Scenes.h"
 
 Graphics::Graphics() : _composer(std::make_unique<FrameComposer>()) {}
 
@@ -35,7 +36,16 @@ Bitmap Graphics::Capture() {
     return _device().Capture(Compose());
 }
 
+std::size_t Graphics::ScratchBytes() const { return _composer->ScratchBytes(); }
+
 Frame& Graphics::Compose() {
+    // The queue's lists keep the most that each has held, and which of them takes the bulk of a pass changes with
+    // what is drawn, so that over many scenes more and more of them would keep a whole frame's worth. Each scene
+    // starts them afresh.
+    if (Scenes::ActiveName() != _composedScene) {
+        _composer->LetGoOfScratch();
+        _composedScene = Scenes::ActiveName();
+    }
     std::vector<Ref<Camera>> onScreen;
     for (const Ref<Camera>& camera : std::vector(_cameras)) {
         if (camera->targetTexture) {

@@ -22,6 +22,27 @@ protected:
     }
 };
 
+// Composing keeps its lists' memory from frame to frame, but not what a scene that has gone needed.
+TEST_F(CameraTest, ComposingKeepsNoMemoryForASceneThatHasGone) {
+    Scenes::Register("Crowd", [] {
+        CreateMainCamera({0, 0, -10}, {0, 0, 0});
+        for (int i = 0; i < 200; ++i) AddCube({i % 20 * 0.5f - 5, i / 20 * 0.5f - 2.5f, 5});
+    });
+    Scenes::Register("Lone", [] {
+        CreateMainCamera({0, 0, -10}, {0, 0, 0});
+        AddCube({0, 0, 0});
+    });
+    Await(Scenes::Load("Crowd"));
+    EXPECT_GE(Draw().triangles, 300);
+    const std::size_t crowd = World::Use<Graphics>().ScratchBytes();
+    Draw();
+    EXPECT_EQ(World::Use<Graphics>().ScratchBytes(), crowd);
+
+    Await(Scenes::Load("Lone"));
+    EXPECT_EQ(Draw().triangles, 2);
+    EXPECT_LT(World::Use<Graphics>().ScratchBytes(), crowd / 20);
+}
+
 TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
     Camera& camera = CreateMainCamera({1, 2, 3}, {11, 2, 3}, 90);
     const Vec3 topRight(11, 12, 3 - 10 * camera.Aspect());
