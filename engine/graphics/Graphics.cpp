@@ -39,12 +39,16 @@ Bitmap Graphics::Capture() {
 std::size_t Graphics::ScratchBytes() const { return _composer->ScratchBytes(); }
 
 Frame& Graphics::Compose() {
-    // The queue's lists keep the most that each has held, and which of them takes the bulk of a pass changes with
-    // what is drawn, so that over many scenes more and more of them would keep a whole frame's worth. Each scene
-    // starts them afresh.
+    // The queue's lists and the frame's keep the most that each has held, and they trade storage as the bulk of a
+    // pass is handed on, so that over many scenes more and more of them would keep a whole frame's worth. Each scene
+    // starts them afresh, in the first two frames, since the frames take turns with the device.
     if (Scenes::ActiveName() != _composedScene) {
-        _composer->LetGoOfScratch();
         _composedScene = Scenes::ActiveName();
+        _framesToLetGo = 2;
+    }
+    if (_framesToLetGo > 0) {
+        --_framesToLetGo;
+        _composer->LetGoOfScratch();
     }
     std::vector<Ref<Camera>> onScreen;
     for (const Ref<Camera>& camera : std::vector(_cameras)) {

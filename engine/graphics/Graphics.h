@@ -57,7 +57,8 @@ private:
     std::function<GraphicsDevice&()> _device;
     std::unique_ptr<FrameComposer> _composer;
     std::vector<Ref<Camera>> _cameras;
-    std::string _composedScene;  ///< The scene that the composer's scratch memory was last sized for.
+    std::string _composedScene;  ///< The scene that the composer's scratch memory is sized for.
+    int _framesToLetGo = 0;      ///< Of that scene's first, whose scratch memory goes afresh.
     FrameStatistics _statistics;
     float _magnification = 1;
     bool _shown = false;  ///< Whether the device has been given a frame.
