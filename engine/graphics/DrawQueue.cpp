@@ -88,6 +88,17 @@ void DrawQueue::MoveOpaqueTo(TriangleList& out) {
     }
 }
 
+void DrawQueue::LetGoOfLists() {
+    _lists = {};
+    _listsInUse = 0;
+}
+
+std::size_t DrawQueue::KeptBytes() const {
+    std::size_t bytes = 0;
+    for (const TriangleList& list : _lists) bytes += list.KeptBytes();
+    return bytes;
+}
+
 void DrawQueue::MoveSortedTo(TriangleList& out) {
     Fill();
     std::ranges::sort(_sorted, {}, [](const Entry& entry) {

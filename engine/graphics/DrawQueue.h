@@ -52,6 +52,11 @@ public:
     void MoveOpaqueTo(TriangleList& out);
     void MoveSortedTo(TriangleList& out);
 
+    /// Between frames: lets go of the lists, which keep the memory of the most that each has held.
+    void LetGoOfLists();
+    /// The memory that the lists keep.
+    std::size_t KeptBytes() const;
+
 private:
     struct Entry {
         DrawOrder order;

@@ -7,6 +7,12 @@ void Frame::Begin(Vec2 size) {
     _overlay.triangles.Clear();
 }
 
+std::size_t Frame::KeptBytes() const {
+    std::size_t bytes = _overlay.triangles.KeptBytes();
+    for (const RenderPass& pass : _passes) bytes += pass.triangles.KeptBytes();
+    return bytes;
+}
+
 RenderPass& Frame::AddPass(const Mat4& toClip) {
     if (_passCount == _passes.size()) _passes.emplace_back();
     RenderPass& pass = _passes[_passCount++];

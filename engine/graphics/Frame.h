@@ -51,6 +51,8 @@ public:
     const RenderPass& Overlay() const { return _overlay; }
 
     FrameStatistics Statistics() const;
+    /// The memory that its lists keep for the next frame drawn in it.
+    std::size_t KeptBytes() const;
 
 private:
     Vec2 _size{0};

@@ -15,6 +15,13 @@ public:
     /// One camera alone, at the size of its own picture.
     const Frame& ComposeCamera(const Camera& camera);
 
+    /// Between frames: lets go of the memory that the queue and the frame keep for the frames to come.
+    void LetGoOfScratch() {
+        _queue.LetGoOfLists();
+        _frame = {};
+    }
+    std::size_t ScratchBytes() const { return _queue.KeptBytes() + _frame.KeptBytes(); }
+
 private:
     void Begin(Vec2 size, const Camera* lowest);
     void Survey();

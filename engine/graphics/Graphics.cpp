@@ -6,6 +6,7 @@
 #include "engine/graphics/FrameComposer.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/Scenes.h"
 
 Graphics::Graphics() : _composer(std::make_unique<FrameComposer>()) {}
 
@@ -35,7 +36,20 @@ Bitmap Graphics::Capture() {
     return _device().Capture(Compose());
 }
 
+std::size_t Graphics::ScratchBytes() const { return _composer->ScratchBytes(); }
+
 Frame& Graphics::Compose() {
+    // The queue's lists and the frame's keep the most that each has held, and they trade storage as the bulk of a
+    // pass is handed on, so that over many scenes more and more of them would keep a whole frame's worth. Each scene
+    // starts them afresh, in the first two frames, since the frames take turns with the device.
+    if (Scenes::ActiveName() != _composedScene) {
+        _composedScene = Scenes::ActiveName();
+        _framesToLetGo = 2;
+    }
+    if (_framesToLetGo > 0) {
+        --_framesToLetGo;
+        _composer->LetGoOfScratch();
+    }
     std::vector<Ref<Camera>> onScreen;
     for (const Ref<Camera>& camera : std::vector(_cameras)) {
         if (camera->targetTexture) {

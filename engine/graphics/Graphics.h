@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -39,6 +40,8 @@ public:
     FrameStatistics Statistics() const { return _statistics; }
     /// What the device has read back from its own memory to show frames, in all: see GraphicsDevice.
     std::uint64_t BytesReadBack();
+    /// The memory that composing keeps for the frames to come, which it sizes for the present scene.
+    std::size_t ScratchBytes() const;
 
     /// That of the device when it last showed a frame, by which pictures are painted sharp enough.
     float Magnification() const { return _magnification; }
@@ -54,6 +57,8 @@ private:
     std::function<GraphicsDevice&()> _device;
     std::unique_ptr<FrameComposer> _composer;
     std::vector<Ref<Camera>> _cameras;
+    std::string _composedScene;  ///< The scene that the composer's scratch memory is sized for.
+    int _framesToLetGo = 0;      ///< Of that scene's first, whose scratch memory goes afresh.
     FrameStatistics _statistics;
     float _magnification = 1;
     bool _shown = false;  ///< Whether the device has been given a frame.

@@ -45,6 +45,11 @@ void TriangleList::Clear() {
     _batches.assign(1, Batch{});
 }
 
+std::size_t TriangleList::KeptBytes() const {
+    return _vertices.capacity() * sizeof(Vertex) + _indices.capacity() * sizeof(std::uint32_t) +
+           _batches.capacity() * sizeof(Batch);
+}
+
 std::uint32_t TriangleList::IndexCount(std::size_t batch) const {
     const std::size_t end = batch + 1 < _batches.size() ? _batches[batch + 1].firstIndex : _indices.size();
     return static_cast<std::uint32_t>(end - _batches[batch].firstIndex);

@@ -92,6 +92,8 @@ public:
 
     /// Keeps the memory for the next frame.
     void Clear();
+    /// The memory that it keeps for what is added next, used or not.
+    std::size_t KeptBytes() const;
 
     bool IsEmpty() const { return _indices.empty(); }
     std::span<const Vertex> Vertices() const { return _vertices; }

@@ -22,6 +22,26 @@ protected:
     }
 };
 
+// Composing keeps its lists' memory from frame to frame, but not what a scene that has gone needed.
+TEST_F(CameraTest, ComposingKeepsNoMemoryForASceneThatHasGone) {
+    Scenes::Register("Crowd", [] {
+        CreateMainCamera({0, 0, -10}, {0, 0, 0});
+        for (int i = 0; i < 200; ++i) AddCube({i % 20 * 0.5f - 5, i / 20 * 0.5f - 2.5f, 5});
+    });
+    Scenes::Register("Lone", [] {
+        CreateMainCamera({0, 0, -10}, {0, 0, 0});
+        AddCube({0, 0, 0});
+    });
+    Await(Scenes::Load("Crowd"));
+    EXPECT_GE(Draw().triangles, 300);
+    for (int i = 0; i < 3; ++i) Draw();
+    const std::size_t crowd = World::Use<Graphics>().ScratchBytes();
+
+    Await(Scenes::Load("Lone"));
+    for (int i = 0; i < 3; ++i) Draw();
+    EXPECT_LT(World::Use<Graphics>().ScratchBytes(), crowd / 20);
+}
+
 TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
     Camera& camera = CreateMainCamera({1, 2, 3}, {11, 2, 3}, 90);
     const Vec3 topRight(11, 12, 3 - 10 * camera.Aspect());
