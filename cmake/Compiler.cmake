@@ -18,6 +18,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off -fno-math-errno "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
+# The release program keeps only what something reaches and folds identical functions into one, so that its code, and
+# the share of it that the game touches, are smaller. Functions and data each get a section of their own, so that the
+# linker can drop them one by one.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe>)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 include_directories(${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 
