@@ -18,7 +18,7 @@ enum Key { Brightness, Warmth };
 
 constexpr int Most = 255 * 128;
 
-int BrightnessOf(int r, int g, int b) { return (77 * r + 150 * g + 29 * b) / 2; }
+int BrightnessOf(int r, int g, int b) { return (77 * r + 150 * g + 29 * b) >> 1; }  // Never below zero.
 int WarmthOf(int r, int b) { return (r - b + 255) * 64; }
 
 /// A pixel's colour with each channel in 16 bits of its own, so that one multiplication weighs all three.
@@ -144,6 +144,10 @@ void Mark(const std::int16_t* down, const std::int16_t* middle, const std::int16
 /// a run of only such pixels, as under an opaque panel of the interface, needs neither keys nor marks.
 constexpr int Run = 64;
 
+/// A pixel's alpha, taken as a whole number: the pictures lie in memory in the order red, green, blue, alpha.
+constexpr std::uint32_t Opaque = 0xFF00'0000u;
+static_assert(std::endian::native == std::endian::little);
+
 /// One bit for each run of a row, set where the run has a pixel of some alpha; runs past the last bit share it.
 using Runs = std::uint64_t;
 constexpr int MostRuns = 64;
@@ -154,7 +158,7 @@ Runs RunsWithAlpha(const Color32* row, int width) {
         const int to = std::min(from + Run, width);
         std::uint32_t any = 0;
         for (int x = from; x < to; ++x) any |= std::bit_cast<std::uint32_t>(row[x]);
-        runs |= static_cast<Runs>((any & 0xFF00'0000u) != 0) << std::min(nth, MostRuns - 1);
+        runs |= static_cast<Runs>((any & Opaque) != 0) << std::min(nth, MostRuns - 1);
     }
     return runs;
 }
@@ -201,10 +205,13 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
         const std::size_t start = static_cast<std::size_t>(y - low) * width;
         runs[y - low] = RunsWithAlpha(&scene.At(0, y), width);
         ForRuns(runs[y - low], width, [&](int from, int to) {
+            // Taken apart as a whole number, so that the loop works on several pixels at once.
             for (int x = from; x < to; ++x) {
-                const Color32 pixel = scene.At(x, y);
-                keys[Brightness][start + x] = static_cast<std::int16_t>(BrightnessOf(pixel.r, pixel.g, pixel.b));
-                keys[Warmth][start + x] = static_cast<std::int16_t>(WarmthOf(pixel.r, pixel.b));
+                const auto pixel = std::bit_cast<std::uint32_t>(scene.At(x, y));
+                const int r = static_cast<int>(pixel & 0xFF), g = static_cast<int>(pixel >> 8 & 0xFF);
+                const int b = static_cast<int>(pixel >> 16 & 0xFF);
+                keys[Brightness][start + x] = static_cast<std::int16_t>(BrightnessOf(r, g, b));
+                keys[Warmth][start + x] = static_cast<std::int16_t>(WarmthOf(r, b));
             }
         });
     }
@@ -231,7 +238,7 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
         const Color32* rowDown = &scene.At(0, std::max(y - 1, 0));
         const Color32* rowUp = &scene.At(0, std::min(y + 1, height - 1));
         Color32* out = resultOf(y);
-        for (int x = 0; x < width; ++x) out[x] = {row[x].r, row[x].g, row[x].b, 255};
+        for (int x = 0; x < width; ++x) out[x] = std::bit_cast<Color32>(std::bit_cast<std::uint32_t>(row[x]) | Opaque);
         const bool nearTopOrBottom = y < Reach || y >= height - Reach;
         int edgeCount = 0;
         for (int x = 0; x < width; ++x) {
