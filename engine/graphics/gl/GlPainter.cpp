@@ -69,6 +69,7 @@ GlPainter::GlPainter(DrawingRoad road) : _road(road) {
 }
 
 void GlPainter::Paint(const Frame& frame, GlTarget& target) {
+    _programs.Build(frame);
     _textures.Upload();
     _state = State();
     _pixelScale = Vec2(target.Size()) / frame.Size();

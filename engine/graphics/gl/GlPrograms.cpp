@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/graphics/Frame.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TriangleList.h"
 
@@ -137,6 +138,21 @@ const GlPrograms::Program& GlPrograms::For(const DrawStyle& style) {
     if (style.hole) features |= Holed;
 
     auto found = _programs.find(features);
-    if (found == _programs.end()) found = _programs.emplace(features, Link(features)).first;
+    if (found == _programs.end()) {
+        found = _programs.emplace(features, Link(features)).first;
+        _compiled = true;
+    }
     return found->second;
+}
+
+void GlPrograms::Build(const Frame& frame) {
+    const auto build = [this](const TriangleList& list) {
+        for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+            if (list.IndexCount(i) > 0) For(list.Batches()[i].style);
+        }
+    };
+    for (std::size_t i = 0; i < frame.PassCount(); ++i) build(frame.Pass(i).triangles);
+    build(frame.Overlay().triangles);
+    if (_compiled) glReleaseShaderCompiler();
+    _compiled = false;
 }
