@@ -1,8 +1,10 @@
 #include "engine/graphics/EdgeSmoothing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Workers.h"
@@ -16,7 +18,7 @@ enum Key { Brightness, Warmth };
 
 constexpr int Most = 255 * 128;
 
-int BrightnessOf(int r, int g, int b) { return (77 * r + 150 * g + 29 * b) / 2; }
+int BrightnessOf(int r, int g, int b) { return (77 * r + 150 * g + 29 * b) >> 1; }  // Never below zero.
 int WarmthOf(int r, int b) { return (r - b + 255) * 64; }
 
 /// A pixel's colour with each channel in 16 bits of its own, so that one multiplication weighs all three.
@@ -27,6 +29,17 @@ std::uint64_t Spread(Color32 color) {
 constexpr std::uint64_t Channels = 0x0000'00FF'00FF'00FF;  ///< The whole part of each spread channel.
 
 int Channel(std::uint64_t spread, int nth) { return static_cast<int>(spread >> (16 * nth) & 0xFFFF); }
+
+/// The least and the most of five, spelt out: the forms that take a list of any length cost more on every pixel of an
+/// edge.
+template <class T>
+T Least(T a, T b, T c, T d, T e) {
+    return std::min(std::min(std::min(a, b), std::min(c, d)), e);
+}
+template <class T>
+T Greatest(T a, T b, T c, T d, T e) {
+    return std::max(std::max(std::max(a, b), std::max(c, d)), e);
+}
 
 /// How far the samples reach from a pixel, at most: half the longest step along an edge, and one to filter.
 constexpr int Reach = 5;
@@ -46,7 +59,7 @@ template <bool Clamped>
     }
     const Color32* lower = &picture.pixels[static_cast<std::size_t>(y0) * picture.width];
     const Color32* upper = &picture.pixels[static_cast<std::size_t>(y1) * picture.width];
-    share = std::min({share, int{lower[x0].a}, int{lower[x1].a}, int{upper[x0].a}, int{upper[x1].a}});
+    share = Least(share, int{lower[x0].a}, int{lower[x1].a}, int{upper[x0].a}, int{upper[x1].a});
     const std::uint64_t below = (Spread(lower[x0]) * (256 - right) + Spread(lower[x1]) * right) >> 8 & Channels;
     const std::uint64_t above = (Spread(upper[x0]) * (256 - right) + Spread(upper[x1]) * right) >> 8 & Channels;
     return (below * (256 - up) + above * up) >> 8 & Channels;
@@ -85,19 +98,17 @@ Color32 Smoothed(const Bitmap& scene, int x, int y, const Neighbourhood& around)
     int farShare = nearShare;
     const std::uint64_t all =
         near + Sample<Clamped>(scene, at - farStep, farShare) + Sample<Clamped>(scene, at + farStep, farShare);
-    const auto keyOf = [&](Key key) {
-        return key == Brightness ? BrightnessOf(Channel(all, 0), Channel(all, 1), Channel(all, 2)) / 4
-                                 : WarmthOf(Channel(all, 0) / 4, Channel(all, 2) / 4);
-    };
-    const auto crossed = [&] {
-        const int far = keyOf(around.key);
-        if (far < around.least || far > around.most) return true;
-        // The key that did not find the edge may hardly change across it, and gets room for the samples' rounding.
-        const auto [least, most] = std::ranges::minmax(around.others);
-        const int other = keyOf(around.key == Brightness ? Warmth : Brightness);
-        return other < least - Most / 128 || other > most + Most / 128;
-    };
-    const bool nearer = farShare < nearShare || crossed();
+    // Both keys are worked out and both tests made, without branching: which way they go changes from pixel to pixel.
+    const int brightness = BrightnessOf(Channel(all, 0), Channel(all, 1), Channel(all, 2)) / 4;
+    const int warmth = WarmthOf(Channel(all, 0) / 4, Channel(all, 2) / 4);
+    const int far = around.key == Brightness ? brightness : warmth;
+    const int other = around.key == Brightness ? warmth : brightness;
+    // The key that did not find the edge may hardly change across it, and gets room for the samples' rounding.
+    const auto& o = around.others;
+    const int least = Least(o[0], o[1], o[2], o[3], o[4]) - Most / 128;
+    const int most = Greatest(o[0], o[1], o[2], o[3], o[4]) + Most / 128;
+    const bool crossed = (far < around.least) | (far > around.most) | (other < least) | (other > most);
+    const bool nearer = (farShare < nearShare) | crossed;
     const std::uint64_t fourTimes = nearer ? near * 2 : all;
     const int share = nearer ? nearShare : farShare;
 
@@ -133,14 +144,30 @@ void Mark(const std::int16_t* down, const std::int16_t* middle, const std::int16
 /// a run of only such pixels, as under an opaque panel of the interface, needs neither keys nor marks.
 constexpr int Run = 64;
 
-/// Calls `visit(from, to)` for each run of the row that has a pixel of some alpha.
-template <class Visit>
-void ForRunsWithAlpha(const Color32* row, int width, Visit visit) {
-    for (int from = 0; from < width; from += Run) {
+/// A pixel's alpha, taken as a whole number: the pictures lie in memory in the order red, green, blue, alpha.
+constexpr std::uint32_t Opaque = 0xFF00'0000u;
+static_assert(std::endian::native == std::endian::little);
+
+/// One bit for each run of a row, set where the run has a pixel of some alpha; runs past the last bit share it.
+using Runs = std::uint64_t;
+constexpr int MostRuns = 64;
+
+Runs RunsWithAlpha(const Color32* row, int width) {
+    Runs runs = 0;
+    for (int from = 0, nth = 0; from < width; from += Run, ++nth) {
         const int to = std::min(from + Run, width);
-        std::uint8_t any = 0;
-        for (int x = from; x < to; ++x) any |= row[x].a;
-        if (any != 0) visit(from, to);
+        std::uint32_t any = 0;
+        for (int x = from; x < to; ++x) any |= std::bit_cast<std::uint32_t>(row[x]);
+        runs |= static_cast<Runs>((any & Opaque) != 0) << std::min(nth, MostRuns - 1);
+    }
+    return runs;
+}
+
+/// Calls `visit(from, to)` for each run whose bit is set.
+template <class Visit>
+void ForRuns(Runs runs, int width, Visit visit) {
+    for (int from = 0, nth = 0; from < width; from += Run, ++nth) {
+        if (runs >> std::min(nth, MostRuns - 1) & 1) visit(from, std::min(from + Run, width));
     }
 }
 
@@ -173,13 +200,18 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
     std::vector<std::int16_t> keys[2];
     for (std::vector<std::int16_t>& key : keys) key.resize(static_cast<std::size_t>(high - low) * width);
     // A pixel's keys count only when it and its diagonal neighbours have some alpha, so the runs without are skipped.
+    std::vector<Runs> runs(high - low);
     for (int y = low; y < high; ++y) {
         const std::size_t start = static_cast<std::size_t>(y - low) * width;
-        ForRunsWithAlpha(&scene.At(0, y), width, [&](int from, int to) {
+        runs[y - low] = RunsWithAlpha(&scene.At(0, y), width);
+        ForRuns(runs[y - low], width, [&](int from, int to) {
+            // Taken apart as a whole number, so that the loop works on several pixels at once.
             for (int x = from; x < to; ++x) {
-                const Color32 pixel = scene.At(x, y);
-                keys[Brightness][start + x] = static_cast<std::int16_t>(BrightnessOf(pixel.r, pixel.g, pixel.b));
-                keys[Warmth][start + x] = static_cast<std::int16_t>(WarmthOf(pixel.r, pixel.b));
+                const auto pixel = std::bit_cast<std::uint32_t>(scene.At(x, y));
+                const int r = static_cast<int>(pixel & 0xFF), g = static_cast<int>(pixel >> 8 & 0xFF);
+                const int b = static_cast<int>(pixel >> 16 & 0xFF);
+                keys[Brightness][start + x] = static_cast<std::int16_t>(BrightnessOf(r, g, b));
+                keys[Warmth][start + x] = static_cast<std::int16_t>(WarmthOf(r, b));
             }
         });
     }
@@ -188,6 +220,8 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
     };
     // Which pixels lie on an edge, one bit for each key that finds it.
     std::vector<std::uint8_t> edges(width);
+    // The pixels of a row that lie on an edge, gathered without branching, since edges come and go every few pixels.
+    std::vector<int> onEdge(width);
 
     for (int y = first; y < end; ++y) {
         // This loop over the whole row is what almost every pixel costs.
@@ -196,7 +230,7 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
         const std::int16_t* middles[2] = {rowOf(Brightness, y), rowOf(Warmth, y)};
         const std::int16_t* ups[2] = {rowOf(Brightness, y + 1), rowOf(Warmth, y + 1)};
         const Color32* row = &scene.At(0, y);
-        ForRunsWithAlpha(row, width, [&](int from, int to) {
+        ForRuns(runs[y - low], width, [&](int from, int to) {
             Mark<Warmth>(downs[Warmth], middles[Warmth], ups[Warmth], width, from, to, edges.data());
             Mark<Brightness>(downs[Brightness], middles[Brightness], ups[Brightness], width, from, to, edges.data());
         });
@@ -204,13 +238,17 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
         const Color32* rowDown = &scene.At(0, std::max(y - 1, 0));
         const Color32* rowUp = &scene.At(0, std::min(y + 1, height - 1));
         Color32* out = resultOf(y);
-        for (int x = 0; x < width; ++x) out[x] = {row[x].r, row[x].g, row[x].b, 255};
+        for (int x = 0; x < width; ++x) out[x] = std::bit_cast<Color32>(std::bit_cast<std::uint32_t>(row[x]) | Opaque);
         const bool nearTopOrBottom = y < Reach || y >= height - Reach;
+        int edgeCount = 0;
         for (int x = 0; x < width; ++x) {
-            if (edges[x] == 0) continue;
+            onEdge[edgeCount] = x;
+            edgeCount += edges[x] != 0;
+        }
+        for (const int x : std::span(onEdge.data(), edgeCount)) {
             const int left = std::max(x - 1, 0), right = std::min(x + 1, width - 1);
             // Next to something crisp nothing is smoothed, so that its colour never bleeds out.
-            const int share = std::min({row[x].a, rowUp[left].a, rowUp[right].a, rowDown[left].a, rowDown[right].a});
+            const int share = Least(row[x].a, rowUp[left].a, rowUp[right].a, rowDown[left].a, rowDown[right].a);
             if (share == 0) continue;
             const Key key = edges[x] & 1 << Brightness ? Brightness : Warmth;
             const std::int16_t *down = downs[key], *up = ups[key];
@@ -220,8 +258,8 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
                 .upRight = up[right],
                 .downLeft = down[left],
                 .downRight = down[right],
-                .least = std::min({middles[key][x], up[left], up[right], down[left], down[right]}),
-                .most = std::max({middles[key][x], up[left], up[right], down[left], down[right]}),
+                .least = Least(middles[key][x], up[left], up[right], down[left], down[right]),
+                .most = Greatest(middles[key][x], up[left], up[right], down[left], down[right]),
                 .others = {middles[!key][x], ups[!key][left], ups[!key][right], downs[!key][left], downs[!key][right]},
                 .share = share,
             };
