@@ -369,7 +369,7 @@ TEST_F(DrawingTest, FramesShownInARowAreEachFinishedAndCountedWhateverChangesBet
     const std::uint64_t screen = static_cast<std::uint64_t>(Screen::Width) * Screen::Height * sizeof(Color32);
     EXPECT_EQ(graphics.BytesReadBack(), window.Road() == DrawingRoad::Software ? 4 * screen : 0);
     EXPECT_THAT(Pixel({100, 100}), IsAbout(Green));
-    EXPECT_THAT(Pixel({300, 300}), Not(IsAbout(Green)));
+    EXPECT_THAT(Pixel({300, 300}), testing::Not(IsAbout(Green)));
 }
 
 TEST_F(DrawingTest, TheOverlayIsCutByClipHoleAndDistanceField) {
