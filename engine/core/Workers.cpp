@@ -4,15 +4,11 @@
 
 #include <algorithm>
 
-namespace {
-
-int UsableCores() {
+int Workers::UsableCores() {
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
-    return std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
-
-}  // namespace
 
 Workers::Workers() : Workers(UsableCores()) {}
 
@@ -35,21 +31,49 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t, i
         for (std::size_t index = 0; index < count; ++index) step(index, 0);
         return;
     }
+    Begin(count, [&step](std::size_t index, int thread) { step(index, thread); });
+    Join();
+}
+
+void Workers::Begin(std::size_t count, std::function<void(std::size_t, int)> step, std::function<void()> done) {
     {
         const std::scoped_lock lock(_mutex);
-        _step = &step;
+        _step = std::move(step);
+        _whenDone = std::move(done);
         _count = count;
         _next = 0;
         _busy = static_cast<int>(_threads.size());
+        _ended = false;
         _error = nullptr;
         ++_round;
     }
-    _wake.notify_all();
+    if (!_threads.empty()) return _wake.notify_all();
     Run(0);
+    const std::scoped_lock lock(_mutex);
+    EndIfIdle();
+}
+
+void Workers::Join() {
     std::unique_lock lock(_mutex);
-    _done.wait(lock, [this] { return _busy == 0; });
+    if (!_ended) {
+        ++_busy;
+        lock.unlock();
+        Run(0);
+        lock.lock();
+        --_busy;
+        EndIfIdle();
+    }
+    _done.wait(lock, [this] { return _ended; });
     _step = nullptr;
+    _whenDone = nullptr;
     if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
+}
+
+void Workers::EndIfIdle() {
+    if (_busy > 0 || _ended) return;
+    _ended = true;
+    if (_whenDone) _whenDone();
+    _done.notify_all();
 }
 
 void Workers::Serve(int thread) {
@@ -62,14 +86,15 @@ void Workers::Serve(int thread) {
         lock.unlock();
         Run(thread);
         lock.lock();
-        if (--_busy == 0) _done.notify_one();
+        --_busy;
+        EndIfIdle();
     }
 }
 
 void Workers::Run(int thread) {
     for (std::size_t index; (index = _next.fetch_add(1)) < _count;) {
         try {
-            (*_step)(index, thread);
+            _step(index, thread);
         } catch (...) {
             const std::scoped_lock lock(_mutex);
             if (!_error) _error = std::current_exception();

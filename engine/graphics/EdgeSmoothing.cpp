@@ -275,16 +275,42 @@ void Smooth(Bitmap& scene, const Band& band, std::vector<Color32>& ring) {
 }  // namespace
 
 void SmoothEdges(Bitmap& scene, Workers& workers, int bands) {
+    EdgeSmoothing smoothing;
+    smoothing.Begin(scene, workers, bands);
+    smoothing.Join();
+}
+
+namespace {
+
+Band BandOf(const Bitmap& scene, int bands, std::vector<Color32>& held, int nth) {
     const std::size_t heldPixels = static_cast<std::size_t>(2 * Reach) * scene.width;
-    std::vector<Color32> held(bands * heldPixels);
-    const auto bandOf = [&](std::size_t nth) {
-        const auto row = [&](std::size_t at) { return static_cast<int>(at * scene.height / bands); };
-        return Band{.first = row(nth), .end = row(nth + 1), .held = &held[nth * heldPixels]};
-    };
-    std::vector<std::vector<Color32>> rings(workers.Count());
-    workers.ForEach(bands, [&](std::size_t nth, int thread) { Smooth(scene, bandOf(nth), rings[thread]); });
-    for (int nth = 0; nth < bands; ++nth) {
-        const Band band = bandOf(nth);
+    const auto row = [&](int at) { return static_cast<int>(static_cast<std::int64_t>(at) * scene.height / bands); };
+    return Band{.first = row(nth), .end = row(nth + 1), .held = &held[nth * heldPixels]};
+}
+
+}  // namespace
+
+void EdgeSmoothing::Begin(Bitmap& scene, Workers& workers, int bands, std::function<void()> done) {
+    _scene = &scene;
+    _workers = &workers;
+    _bands = bands;
+    _held.resize(static_cast<std::size_t>(bands) * 2 * Reach * scene.width);
+    _rings.resize(workers.Count());
+    workers.Begin(
+        bands,
+        [this](std::size_t nth, int thread) {
+            Smooth(*_scene, BandOf(*_scene, _bands, _held, static_cast<int>(nth)), _rings[thread]);
+        },
+        std::move(done));
+}
+
+void EdgeSmoothing::Join() {
+    if (!_workers) return;
+    Workers& workers = *std::exchange(_workers, nullptr);
+    workers.Join();
+    Bitmap& scene = *_scene;
+    for (int nth = 0; nth < _bands; ++nth) {
+        const Band band = BandOf(scene, _bands, _held, nth);
         for (int y = band.first; y < band.end; ++y) {
             if (band.IsHeld(y)) std::ranges::copy_n(band.HeldRow(y, scene.width), scene.width, &scene.At(0, y));
         }

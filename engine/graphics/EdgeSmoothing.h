@@ -4,6 +4,9 @@
 /// whole world.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/graphics/Bitmap.h"
 
 class Workers;
@@ -15,3 +18,20 @@ class Workers;
 /// pixel of alpha 0 is, nor takes in its colour: writing and pictures keep their own edges. The results are opaque.
 /// Rows may run either way up, and any number of bands gives the same picture.
 void SmoothEdges(Bitmap& scene, Workers& workers, int bands);
+
+/// The same smoothing, running on while its caller gets on with something else. It keeps its scratch for the next.
+class EdgeSmoothing {
+public:
+    /// Starts smoothing `scene` on the workers and returns at once; `done` is called as by Workers::Begin. Nothing may
+    /// touch the scene until Join.
+    void Begin(Bitmap& scene, Workers& workers, int bands, std::function<void()> done = {});
+    /// Takes part until the scene is smoothed, and throws the first error.
+    void Join();
+
+private:
+    Bitmap* _scene = nullptr;
+    Workers* _workers = nullptr;
+    int _bands = 0;
+    std::vector<Color32> _held;
+    std::vector<std::vector<Color32>> _rings;  ///< One for each thread.
+};

@@ -12,8 +12,8 @@ public:
     virtual ~GraphicsDevice() = default;
 
     /// Draws the frame and shows it. It may take the frame's contents and leave others in their place, so the frame
-    /// must be begun anew. It may return before the drawing is complete, as long as the next Show or Capture waits
-    /// for it.
+    /// must be begun anew. It may return before the drawing is complete, and even let the next Show begin before
+    /// this frame is shown, as long as frames are shown in turn and Finish and Capture wait for them.
     virtual void Show(Frame& frame) = 0;
     /// Returns when what it was last shown is drawn.
     virtual void Finish() {}

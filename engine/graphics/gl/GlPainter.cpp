@@ -53,7 +53,9 @@ GlPainter::GlPainter(DrawingRoad road) : _road(road) {
         glGetIntegerv(GL_MAX_SAMPLES, &most);
         _samples = std::min(4, static_cast<int>(most));
     } else {
-        _workers.emplace();
+        // The smoothing runs on while this thread paints the next world and the game's thread hands frames over. A
+        // core left to the latter spares them waiting for a turn at each hand-over, which costs more than the core.
+        _workers.emplace(std::max(1, Workers::UsableCores() - 1));
     }
     GLuint buffers[2];
     glGenBuffers(2, buffers);
@@ -69,12 +71,27 @@ GlPainter::GlPainter(DrawingRoad road) : _road(road) {
 }
 
 void GlPainter::Paint(const Frame& frame, GlTarget& target) {
+    // A frame of only crisp things, such as a page of the lobby, needs no smoothing. In any other the world is painted
+    // into the scene and smoothed into the picture, and the overlay is painted over that: under a see-through panel
+    // the world's edges would be too faint to be found, and would be smoothed only as far as the panel lets them.
+    if (CanSplit(frame)) {
+        PaintWorld(frame, target);
+        BeginSmoothing(target, {});
+        return EndSmoothing(frame.Overlay(), frame.Size(), target);
+    }
+    Begin(frame, target.Size());
+    if (_road == DrawingRoad::Hardware) return PaintMultisampled(frame, target);
+    target.DrawToPicture();
+    for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
+    PaintPass(frame.Overlay());
+}
+
+void GlPainter::Begin(const Frame& frame, Vec2 targetSize) {
     _programs.Build(frame);
     _textures.Upload();
     _state = State();
-    _pixelScale = Vec2(target.Size()) / frame.Size();
+    _pixelScale = targetSize / frame.Size();
     _readBack = 0;
-    _road == DrawingRoad::Hardware ? PaintMultisampled(frame, target) : PaintSmoothed(frame, target);
 }
 
 void GlPainter::PaintMultisampled(const Frame& frame, GlTarget& target) {
@@ -86,15 +103,27 @@ void GlPainter::PaintMultisampled(const Frame& frame, GlTarget& target) {
     PaintPass(frame.Overlay());
 }
 
-void GlPainter::PaintSmoothed(const Frame& frame, GlTarget& target) {
-    // A frame of only crisp things, such as a page of the lobby, needs no smoothing. In any other the world is painted
-    // into the scene and smoothed into the picture, and the overlay is painted over that: under a see-through panel
-    // the world's edges would be too faint to be found, and would be smoothed only as far as the panel lets them.
-    const bool edges = HasEdges(frame);
-    edges ? target.DrawToScene() : target.DrawToPicture();
+void GlPainter::PaintWorld(const Frame& frame, GlTarget& target) {
+    Begin(frame, target.Size());
+    target.DrawToScene();
     for (std::size_t i = 0; i < frame.PassCount(); ++i) PaintPass(frame.Pass(i));
-    if (edges) Smooth(target);
-    PaintPass(frame.Overlay());
+}
+
+void GlPainter::BeginSmoothing(GlTarget& target, std::function<void()> done) {
+    target.ReadScene(_scene);
+    _readBack += _scene.pixels.size() * sizeof(Color32);
+    // Bands a few times more than the threads even out the ones with more edges.
+    _smoothing.Begin(_scene, *_workers, _workers->Count() * 4, std::move(done));
+}
+
+void GlPainter::EndSmoothing(const RenderPass& overlay, Vec2 frameSize, GlTarget& target) {
+    _smoothing.Join();
+    target.WritePicture(_scene);
+    target.DrawToPicture();
+    // What was set last may belong to the world painted since.
+    _state = State();
+    _pixelScale = Vec2(target.Size()) / frameSize;
+    PaintPass(overlay);
 }
 
 bool GlPainter::HasEdges(const Frame& frame) {
@@ -105,15 +134,6 @@ bool GlPainter::HasEdges(const Frame& frame) {
         }
     }
     return false;
-}
-
-void GlPainter::Smooth(GlTarget& target) {
-    target.ReadScene(_scene);
-    _readBack += _scene.pixels.size() * sizeof(Color32);
-    // Bands a few times more than the threads even out the ones with more edges.
-    SmoothEdges(_scene, *_workers, _workers->Count() * 4);
-    target.WritePicture(_scene);
-    target.DrawToPicture();
 }
 
 void GlPainter::PaintPass(const RenderPass& pass) {

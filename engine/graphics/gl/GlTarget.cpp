@@ -11,7 +11,7 @@ void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size, i
 }  // namespace
 
 GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size), _samples(samples) {
-    glGenRenderbuffers(samples > 0 ? 3 : 1, _storage);
+    glGenRenderbuffers(samples > 0 ? 3 : 2, _storage);
     glBindRenderbuffer(GL_RENDERBUFFER, _storage[0]);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
 
@@ -25,22 +25,22 @@ GlTarget::GlTarget(glm::ivec2 size, int samples) : _size(size), _samples(samples
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pictureColors, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
 
-    // Without samples the scene is painted into the plain buffer itself, read back, and overwritten once smoothed,
-    // which saves a picture's worth of the device's memory.
-    if (samples == 0) {
-        _scene = _plain;
-        return;
-    }
     glGenFramebuffers(1, &_scene);
     glBindFramebuffer(GL_FRAMEBUFFER, _scene);
-    Attach(_storage[2], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    // The overlay, painted into the plain buffer, never tests or writes depth, so a scene without samples can share
+    // the plain buffer's.
+    if (samples == 0) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
+    } else {
+        Attach(_storage[2], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    }
     Attach(_storage[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
 }
 
 GlTarget::~GlTarget() {
-    if (_scene != _plain) glDeleteFramebuffers(1, &_scene);
+    glDeleteFramebuffers(1, &_scene);
     glDeleteFramebuffers(1, &_plain);
-    glDeleteRenderbuffers(_samples > 0 ? 3 : 1, _storage);
+    glDeleteRenderbuffers(_samples > 0 ? 3 : 2, _storage);
     glDeleteTextures(1, &_pictureColors);
 }
 

@@ -7,8 +7,9 @@
 #include "engine/graphics/Bitmap.h"
 
 /// An off-screen picture: a scene buffer for the world, and a plain one that holds the finished picture. With
-/// samples, the scene buffer is multisampled and resolved into the plain one on the device; without, the scene buffer
-/// is the plain one, and the scene is read back and written into it again once its edges are smoothed.
+/// samples, the scene buffer is multisampled and resolved into the plain one on the device; without, the scene is read
+/// back and written into the plain one once its edges are smoothed. Either way the plain buffer is free for the last
+/// picture while the next world is painted into the scene buffer, which shares its depth when it has no samples.
 class GlTarget {
 public:
     /// `samples` of each pixel in the scene buffer, or 0 for one.
@@ -38,5 +39,5 @@ private:
     GLuint _scene = 0;
     GLuint _plain = 0;
     GLuint _pictureColors = 0;  ///< The plain buffer's, as a texture.
-    GLuint _storage[3] = {};    ///< The plain buffer's depth, and the multisampled scene's colours and depth if any.
+    GLuint _storage[3] = {};    ///< The plain buffer's depth, the scene's colours, and its own depth if it has samples.
 };

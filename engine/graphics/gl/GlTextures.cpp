@@ -145,3 +145,14 @@ void GlTextures::Bind(const std::shared_ptr<Texture>& texture) {
     if (found == _copies.end()) return;  // Prepare has not seen it, which would be a fault of the caller.
     glBindTexture(texture->IsSheet() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, found->second.id);
 }
+
+bool GlTextures::Changes(const TriangleList& list) const {
+    for (const Change& change : _changes) {
+        for (const TriangleList::Batch& batch : list.Batches()) {
+            if (!batch.style.texture) continue;
+            const auto found = _copies.find(batch.style.texture);
+            if (found != _copies.end() && &found->second == change.copy) return true;
+        }
+    }
+    return false;
+}

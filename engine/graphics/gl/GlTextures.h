@@ -11,6 +11,7 @@
 #include "engine/graphics/Texture.h"
 
 class Frame;
+class TriangleList;
 
 /// The device's copies of textures: made at first use, refreshed after a change, dropped when the texture is gone.
 /// A sheet becomes an array texture with a layer for each of its own.
@@ -30,6 +31,8 @@ public:
     /// On the device's thread: copies what Prepare took, and drops the copies of textures that are gone.
     void Upload();
     void Bind(const std::shared_ptr<Texture>& texture);
+    /// Whether what Prepare took and Upload has yet to copy changes a texture that the list samples.
+    bool Changes(const TriangleList& list) const;
 
 private:
     /// What one texture needs copied.

@@ -99,6 +99,11 @@ Vec2 Fit(Vec2 picture, Vec2 room) {
 /// Draws on a thread of its own, so that the game can make its next frame while the device paints this one. The
 /// context is current only there. The game's thread hands it one frame at a time, when it is idle, together with
 /// the changes of the textures that the frame shows.
+///
+/// On the software road the thread is idle once a frame's world is read back and the workers smooth it. The frame is
+/// held there: when the next comes first, its world is painted meanwhile, into the scene buffer, before the held frame
+/// is finished; otherwise the held frame is finished as soon as it is smoothed. Whatever needs the finished picture, or
+/// cannot be painted beside it, finishes it first.
 struct Window::Backend {
     Backend(Kind kind, const std::string& title, Vec2 size)
         : video(kind),
@@ -138,13 +143,13 @@ struct Window::Backend {
 
     void Finish() {
         std::unique_lock lock(mutex);
-        WaitUntilIdle(lock);
+        WaitUntilShown(lock);
     }
 
     Bitmap Read(const Frame& frame) {
         Start(frame, [&frame](Frame& kept) { kept = frame; }, frame.Size(), std::nullopt, true);
         std::unique_lock lock(mutex);
-        WaitUntilIdle(lock);
+        WaitUntilShown(lock);
         return std::move(work.picture);
     }
 
@@ -162,6 +167,13 @@ private:
         std::optional<glm::ivec2> room;
         bool read = false;
         Bitmap picture;
+    };
+
+    /// What is left to paint of a frame whose world the workers smooth, and where it goes.
+    struct Held {
+        RenderPass overlay;
+        Vec2 frameSize{0};
+        std::optional<glm::ivec2> room;
     };
 
     /// Gives the painting thread a frame, once it is idle, which `keep` puts into its work.
@@ -193,6 +205,12 @@ private:
         if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     }
 
+    /// Also until no frame is held.
+    void WaitUntilShown(std::unique_lock<std::mutex>& lock) {
+        changed.wait(lock, [this] { return !busy && !holding; });
+        if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    }
+
     /// The painting thread's life.
     void Paint() {
         Finish([this] {
@@ -210,10 +228,18 @@ private:
         });
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return busy || stopping; });
-            if (!busy) break;
-            lock.unlock();
-            Finish([this] { PaintWork(); });
+            changed.wait(lock, [this] { return busy || stopping || (holding && smoothed); });
+            if (busy) {
+                lock.unlock();
+                Finish([this] { PaintWork(); });
+            } else if (holding) {
+                // Smoothed, or to be shown before the thread stops.
+                busy = true;
+                lock.unlock();
+                Finish([this] { FinishHeld(); });
+            } else {
+                break;
+            }
             lock.lock();
         }
         lock.unlock();
@@ -240,13 +266,66 @@ private:
     }
 
     void PaintWork() {
-        if (!target || target->Size() != work.size) target.emplace(work.size, painter->TargetSamples());
-        painter->Paint(work.frame, *target);
-        if (!work.read) readBack += painter->BytesReadBack();
-        if (work.read) {
-            work.picture = target->Read();
-        } else if (work.room) {
-            target->CopyToWindow((*work.room - work.size) / 2, *work.room);
+        try {
+            PaintOrHold();
+        } catch (...) {
+            // The game's thread hears of the failure only once the held frame is out of the way.
+            if (holding) FinishHeld();
+            throw;
+        }
+    }
+
+    void PaintOrHold() {
+        const bool resized = !target || target->Size() != work.size;
+        // A picture that is to be read is wanted at once.
+        const bool hold = !work.read && painter->CanSplit(work.frame);
+        // The held frame's overlay is yet to be painted with the textures as they were.
+        if (holding && (resized || !hold || painter->Changes(held.overlay.triangles))) FinishHeld();
+        if (resized) target.emplace(work.size, painter->TargetSamples());
+        if (!hold) {
+            painter->Paint(work.frame, *target);
+            if (work.read) {
+                work.picture = target->Read();
+            } else {
+                readBack += painter->BytesReadBack();
+                Present(work.room);
+            }
+            return;
+        }
+        painter->PaintWorld(work.frame, *target);
+        if (holding) FinishHeld();
+        {
+            const std::scoped_lock lock(mutex);
+            smoothed = false;
+        }
+        painter->BeginSmoothing(*target, [this] {
+            {
+                const std::scoped_lock lock(mutex);
+                smoothed = true;
+            }
+            changed.notify_all();
+        });
+        readBack += painter->BytesReadBack();
+        std::swap(held.overlay, work.frame.Overlay());
+        held.frameSize = work.frame.Size();
+        held.room = work.room;
+        const std::scoped_lock lock(mutex);
+        holding = true;
+    }
+
+    void FinishHeld() {
+        {
+            const std::scoped_lock lock(mutex);
+            holding = false;
+        }
+        painter->EndSmoothing(held.overlay, held.frameSize, *target);
+        Present(held.room);
+    }
+
+    /// Shows the picture in the middle of a window of the room's size, or off screen waits until it is complete.
+    void Present(const std::optional<glm::ivec2>& room) {
+        if (room) {
+            target->CopyToWindow((*room - target->Size()) / 2, *room);
             SDL_GL_SwapWindow(window.get());
         } else {
             glFinish();
@@ -258,8 +337,11 @@ private:
     std::condition_variable changed;
     bool busy = true;  ///< Until the thread has started.
     bool stopping = false;
+    bool holding = false;   ///< Written by the painting thread only.
+    bool smoothed = false;  ///< The held frame's world is, or the last one's was.
     std::exception_ptr failure;
     Work work;
+    Held held;
     std::optional<GlPainter> painter;
     std::optional<GlTarget> target;
     SDL_Thread* painting = nullptr;

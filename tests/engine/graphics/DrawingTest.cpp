@@ -351,6 +351,27 @@ TEST_F(DrawingTest, OnlyTheSoftwareRoadReadsTheWorldBackToShowIt) {
     EXPECT_EQ(graphics.BytesReadBack(), window.Road() == DrawingRoad::Software ? 3 * screen : 0);
 }
 
+TEST_F(DrawingTest, FramesShownInARowAreEachFinishedAndCountedWhateverChangesBetweenThem) {
+    Wedge& wedge = CreateObject("Wedge").AddComponent<Wedge>();
+    Curtain& curtain = CreateObject("Curtain").AddComponent<Curtain>();
+    const auto texture = std::make_shared<Texture>(Bitmap(1, 1, Blue));
+    curtain.color = Color::White;
+    curtain.style = {.texture = texture, .clip = ClipBox{{0, 0}, {200, 200}}};
+    Graphics& graphics = World::Use<Graphics>();
+    // The overlay's texture changes under every frame, and the third has no edges to smooth.
+    const Color colors[] = {Blue, Green, Red, Blue, Green};
+    for (int frame = 0; frame < 5; ++frame) {
+        texture->EditRows(0, 1).At(0, 0) = colors[frame];
+        wedge.crisp = frame == 2;
+        graphics.Draw();
+    }
+    graphics.Finish();
+    const std::uint64_t screen = static_cast<std::uint64_t>(Screen::Width) * Screen::Height * sizeof(Color32);
+    EXPECT_EQ(graphics.BytesReadBack(), window.Road() == DrawingRoad::Software ? 4 * screen : 0);
+    EXPECT_THAT(Pixel({100, 100}), IsAbout(Green));
+    EXPECT_THAT(Pixel({300, 300}), testing::Not(IsAbout(Green)));
+}
+
 TEST_F(DrawingTest, TheOverlayIsCutByClipHoleAndDistanceField) {
     Curtain& curtain = CreateObject("Curtain").AddComponent<Curtain>();
     const auto field = std::make_shared<Texture>(Bitmap(2, 1, Color::White.WithAlpha(0.6f)));
