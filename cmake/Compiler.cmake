@@ -17,7 +17,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off -fno-math-errno "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold)
+# A library that nothing calls is not loaded either: Bullet's package links its soft bodies, which the game has none of.
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
 # The release program keeps only what something reaches and folds identical functions into one, so that its code, and
 # the share of it that the game touches, are smaller. Functions and data each get a section of their own, so that the
 # linker can drop them one by one.
