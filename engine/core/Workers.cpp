@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <utility>
 
 int Workers::UsableCores() {
     cpu_set_t cores;

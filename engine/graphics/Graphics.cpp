@@ -41,10 +41,11 @@ std::size_t Graphics::ScratchBytes() const { return _composer->ScratchBytes(); }
 Frame& Graphics::Compose() {
     // The queue's lists and the frame's keep the most that each has held, and they trade storage as the bulk of a
     // pass is handed on, so that over many scenes more and more of them would keep a whole frame's worth. Each scene
-    // starts them afresh, in the first two frames, since the frames take turns with the device.
+    // starts them afresh, in the first three frames: two frames take turns with the device, and the device may hold
+    // back a third frame's overlay while it smooths that frame's world.
     if (Scenes::ActiveName() != _composedScene) {
         _composedScene = Scenes::ActiveName();
-        _framesToLetGo = 2;
+        _framesToLetGo = 3;
     }
     if (_framesToLetGo > 0) {
         --_framesToLetGo;
