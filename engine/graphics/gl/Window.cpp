@@ -293,7 +293,11 @@ private:
             return;
         }
         painter->PaintWorld(work.frame, *target);
-        if (holding) FinishHeld();
+        if (holding) {
+            // The device paints this world while the held one is finished, rather than after.
+            glFlush();
+            FinishHeld();
+        }
         {
             const std::scoped_lock lock(mutex);
             smoothed = false;
