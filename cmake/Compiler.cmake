@@ -21,9 +21,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 # The release program keeps only what something reaches and folds identical functions into one, so that its code, and
 # the share of it that the game touches, are smaller. Functions and data each get a section of their own, so that the
-# linker can drop them one by one.
+# linker can drop them one by one. Static initialisers and cold functions (such as the registrations that run at start
+# for every scene) are gathered apart from the rest, rather than each waking the page of code around it.
 add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
-add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe,-z,keep-text-section-prefix>)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 include_directories(${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 

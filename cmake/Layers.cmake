@@ -68,13 +68,34 @@ function(finish_layers)
     file(WRITE ${CMAKE_BINARY_DIR}/layers.txt ${table})
 endfunction()
 
-# An executable made of a layer and the main.cpp in its folder.
+# The layer and every one that it stands on.
+function(layers_under folder out)
+    set(found ${folder})
+    foreach(used IN LISTS layer_${folder}_USES)
+        layers_under(${used} below)
+        list(APPEND found ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES found)
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# An executable made of a layer and the main.cpp in its folder. Its layers are named from the engine up: the linker
+# keeps the first copy that it meets of an inline function or a template, so one that a game shares with the layers
+# below lies among their code, which every scene runs, rather than among that game's, which would then stay in memory
+# while another game is played.
 function(add_program name folder)
     file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
     if(main)
-        layer_target(${folder} target)
         add_executable(${name} ${main})
-        target_link_libraries(${name} PRIVATE ${target})
+        layers_under(${folder} under)
+        set(ordered)
+        foreach(layer IN LISTS layers)
+            if(layer IN_LIST under)
+                layer_target(${layer} layer_name)
+                list(APPEND ordered ${layer_name})
+            endif()
+        endforeach()
+        target_link_libraries(${name} PRIVATE ${ordered})
         target_precompile_headers(${name} REUSE_FROM game_headers)
     endif()
 endfunction()

@@ -6,7 +6,8 @@ class MessageBoxManager;
 namespace LobbyScene {
 
 void BuildScene();
-void RegisterResources();
+/// Runs at start whichever scene is played; cold, so that it lies apart from the code of the scene itself.
+[[gnu::cold]] void RegisterResources();
 /// The boxes of rewards and of friends' gifts, for the message boxes that stay across scenes.
 void AddLobbyBoxes(MessageBoxManager& manager);
 

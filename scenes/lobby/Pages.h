@@ -36,8 +36,9 @@ void BuildOffers(const Frame& frame);
 /// The places of the special offers on the pages: a card at the top of the store, a button on the Game page.
 void AddShopOffer(SceneObject& list);
 void AddOfferButton(SceneObject& area);
-/// The offers' displays, by the paths that the offers name.
-void RegisterOfferTemplates();
+/// The offers' displays, by the paths that the offers name. Runs at start whichever scene is played; cold, so that
+/// it lies apart from the code of the lobby itself.
+[[gnu::cold]] void RegisterOfferTemplates();
 void BuildRewardPresentation(const Frame& frame);
 void BuildSettings(const Frame& frame);
 /// Last, so that it finds the controls that its tips point at.

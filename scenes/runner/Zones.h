@@ -11,7 +11,8 @@ namespace Zavrik {
 /// The knocked-out goose, which meets nothing but the floor.
 inline constexpr auto RagdollLayer = "Ragdoll";
 
-void RegisterLayers();
+/// Runs at start whichever scene is played; cold, so that it lies apart from the code of the scene itself.
+[[gnu::cold]] void RegisterLayers();
 
 /// Makes the object a trigger on that layer, too high to be jumped, from its origin to `depth` further on.
 BoxCollider& MakeZone(SceneObject& object, const char* layer, float depth);

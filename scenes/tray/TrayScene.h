@@ -4,6 +4,7 @@
 namespace TrayGame {
 
 void BuildScene();
-void RegisterResources();
+/// Runs at start whichever scene is played; cold, so that it lies apart from the code of the scene itself.
+[[gnu::cold]] void RegisterResources();
 
 }  // namespace TrayGame
