@@ -49,7 +49,12 @@ OwnedStream StreamOf(std::string_view bytes) {
 
 std::optional<Bitmap> ToBitmap(OwnedSurface decoded) {
     if (!decoded) return std::nullopt;
-    const OwnedSurface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Decoders mostly give these pixels already, and a large picture converted all the same would be in memory three
+    // times over at once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    const OwnedSurface surface = std::move(decoded);
     if (!surface || surface->w <= 0) return std::nullopt;
 
     Bitmap bitmap(surface->w, surface->h);
