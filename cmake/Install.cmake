@@ -2,8 +2,9 @@
 
 include(GNUInstallDirs)
 
-# The program finds its data from where it stands, so the tree can be moved as a whole.
-set(data_folder ${CMAKE_INSTALL_DATADIR}/zavrik)
+# The game's own files keep a folder apart from the player's data, $XDG_DATA_HOME/zavrik, which is share/zavrik/ under
+# ~/.local. The program finds them from where it stands, so the tree can be moved as a whole.
+set(data_folder ${CMAKE_INSTALL_DATADIR}/games/zavrik)
 file(RELATIVE_PATH data_from_program /${CMAKE_INSTALL_BINDIR} /${data_folder})
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/InstalledData.h
      CONTENT "#pragma once\n/// Where the data lies from the installed program's folder.\ninline constexpr auto InstalledDataFromProgram = \"${data_from_program}\";\n")
@@ -32,6 +33,14 @@ if(ZAVRIK_SHARED_LAYERS)
     set_target_properties(${layer_targets} PROPERTIES INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${layer_targets} LIBRARY DESTINATION ${layer_folder})
 endif()
+# The game's files found in share/zavrik/, beside the player's data when the prefix is ~/.local, are those of a tree
+# that had them there. They are taken out; the player's settings and scores stay.
+install(CODE "
+    set(mixed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zavrik\")
+    if(EXISTS \"\${mixed}/assets/texts/common.csv\")
+        message(STATUS \"Removing: \${mixed}/assets, \${mixed}/sounds\")
+        file(REMOVE_RECURSE \"\${mixed}/assets\" \"\${mixed}/sounds\")
+    endif()")
 install(DIRECTORY assets/ DESTINATION ${data_folder}/assets PATTERN "*.desktop" EXCLUDE PATTERN "*.xml" EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sounds/ DESTINATION ${data_folder}/sounds PATTERN "*.stamp" EXCLUDE)
 install(FILES assets/desktop/zavrik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -89,6 +89,10 @@ add_test(NAME install-and-play COMMAND ${CMAKE_SOURCE_DIR}/tests/window/install-
 # It plays in real time for about a minute, so it goes first even on a machine where ctest has timed nothing yet.
 set_tests_properties(install-and-play PROPERTIES TIMEOUT 900 PROCESSORS 4 COST 60)
 
+# The two commands' scripts: what ./play checks before it installs, and what the install shows while apt works.
+add_test(NAME play-options COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/play-options $<TARGET_FILE:zavrik>)
+add_test(NAME install-progress COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/install-progress)
+
 # The tests that draw with the device, and the driver's pictures, run again on each road, whichever this machine's
 # device would choose.
 foreach(road software hardware)

@@ -41,7 +41,7 @@ std::vector<SceneEntry> PassingScenes() {
 std::vector<SceneEntry> HomeScenes() {
     return {
         {SceneNames::DefaultSceneName, LobbyScene::BuildScene, LobbyScene::RegisterResources},
-        {"Zavrik", Zavrik::BuildScene, Zavrik::RegisterResources},
+        {SceneNames::ZavrikSceneName, Zavrik::BuildScene, Zavrik::RegisterResources},
         {SceneNames::TrayGameSceneName, TrayGame::BuildScene, TrayGame::RegisterResources},
         {SceneNames::TargetHitSceneName, TargetHit::BuildScene, TargetHit::RegisterResources},
         {SceneNames::DropDownSceneName, DropDown::BuildScene, DropDown::RegisterResources},
