@@ -5,7 +5,14 @@
 #include "lobby/controllers/ResourceSpendViewController.h"
 
 void MainViewSpinPart::ShowWheel(bool show) {
-    if (_premiumRouletteRoot) _premiumRouletteRoot->SetActive(show);
+    if (!_premiumRouletteRoot) return;
+    if (!show) {
+        // The page shows either wheel, by the player's choice; the first popup over it notes which.
+        if (_wheelHiders++ == 0) _premiumWheelWasShown = _premiumRouletteRoot->ActiveSelf();
+        _premiumRouletteRoot->SetActive(false);
+    } else if (_wheelHiders > 0 && --_wheelHiders == 0) {
+        _premiumRouletteRoot->SetActive(_premiumWheelWasShown);
+    }
 }
 
 void MainViewSpinPart::OnReturnToMinigameClick() {

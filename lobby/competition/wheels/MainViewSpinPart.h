@@ -20,6 +20,8 @@ public:
     Ref<PremiumRouletteWheel> _premiumWheel;  ///< None is the first below the root.
     Ref<SceneObject> _premiumRouletteRoot;
 
+    /// Hides the premium wheel while a popup stands over the page. Popups may stand over each other, so each hiding is
+    /// undone by one showing, and the last brings back whichever wheel was there before the first.
     void ShowWheel(bool show) override;
     void OnReturnToMinigameClick();
 
@@ -30,4 +32,6 @@ public:
 private:
     Ref<DIParams> _diParams;
     Ref<ResourceSpendViewController> _resourceSpendViewController;
+    int _wheelHiders = 0;  ///< Popups shown over the page that have hidden the premium wheel and not shown it yet.
+    bool _premiumWheelWasShown = false;
 };

@@ -1,7 +1,9 @@
 // The prize wheels on the Spin page, spun by touch against the stand-in server.
 #include "app/audio/SoundManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/competition/challenges/ChallengeWinnerRewardPopup.h"
 #include "lobby/competition/counters/BalanceCounters.h"
 #include "lobby/competition/wheels/FreeRouletteWheel.h"
 #include "lobby/competition/wheels/PremiumRouletteWheel.h"
@@ -10,6 +12,7 @@
 #include "lobby/controllers/UserController.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/settings/SettingsPopup.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 #include "ui/flights/RouletteItemMovingPoint.h"
 #include "ui/flights/boosters/BoostersCollectBar.h"
@@ -252,6 +255,79 @@ TEST_F(Wheels, BothWheelsLandOnEveryLotThatTheServerPicks) {
     for (const Effects effect : landings) seen += std::to_string(static_cast<int>(effect)) + " ";
     RecordProperty("landings", seen);
     EXPECT_TRUE(landings.contains(Effects::MoveByArrow));
+}
+
+/// The settings and a winner's popup hide the premium wheel while they stand over the page, on their own or the
+/// winner's over the settings. Once the last has gone, the page shows the wheel that the player chose, and its Spin
+/// button is the one on the page.
+TEST_F(Wheels, APopupOverThePageGivesBackTheWheelThatThePlayerChose) {
+    const Ref<FreeRouletteWheel> free = FindComponent<FreeRouletteWheel>();
+    const Ref<PremiumRouletteWheel> premium = FindComponent<PremiumRouletteWheel>(Include::Inactive);
+    const Ref<SettingsPopup> settings = FindComponent<SettingsPopup>(Include::Inactive);
+    const Ref<ChallengeWinnerRewardPopup> winner = FindComponent<ChallengeWinnerRewardPopup>(Include::Inactive);
+    const auto stands = [&](const Ref<GUIQueuePopup>& popup, PopupState state) {
+        return StepUntil([&] { return popup->State().Value() == state; }, 10);
+    };
+    const auto spinButtons = [&] {
+        const auto buttons = Report()["buttons"].get<std::vector<std::string>>();
+        return std::ranges::count(buttons, std::string("Spin"));
+    };
+    struct Case {
+        const char* tab;
+        bool premiumChosen, settings;
+        const char* prize;  ///< The source of a gold prize that arrives meanwhile, or none.
+    };
+    const Case cases[] = {
+        {"FreeWheelTab", false, true, nullptr},          {"PremiumWheelTab", true, true, nullptr},
+        {"FreeWheelTab", false, false, "daily_gold"},    {"PremiumWheelTab", true, false, "weekly_gold"},
+        {"PremiumWheelTab", true, true, "monthly_gold"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.tab << (each.settings ? " settings" : "") << " "
+                                        << (each.prize ? each.prize : ""));
+        Tap(each.tab);
+        Step(2);
+        ASSERT_EQ(premium->Object().ActiveInHierarchy(), each.premiumChosen);
+        if (each.settings) {
+            Tap("Settings");
+            ASSERT_TRUE(stands(settings, PopupState::Appeared));
+            EXPECT_FALSE(premium->Object().ActiveInHierarchy());
+        }
+        if (each.prize) {
+            server.Command("grant",
+                           {{"source", each.prize}, {"sourceData", Json::object()}, {"balance", {{"ticket", 1}}}});
+            ASSERT_TRUE(stands(winner, PopupState::Appeared));
+            EXPECT_FALSE(premium->Object().ActiveInHierarchy());
+            driver->PressKey(Key::Escape);
+            ASSERT_TRUE(stands(winner, PopupState::Hided));
+            EXPECT_EQ(premium->Object().ActiveInHierarchy(), each.premiumChosen && !each.settings)
+                << "the wheel stays hidden while the settings stand below";
+        }
+        if (each.settings) {
+            driver->PressKey(Key::Escape);
+            ASSERT_TRUE(stands(settings, PopupState::Hided));
+        }
+        Step(2);
+        EXPECT_EQ(premium->Object().ActiveInHierarchy(), each.premiumChosen);
+        EXPECT_EQ(free->Object().ActiveInHierarchy(), !each.premiumChosen);
+        EXPECT_EQ(spinButtons(), 1);
+    }
+
+    // After the settings, the free wheel's button starts the free wheel, and no spin is spent.
+    Tap("FreeWheelTab");
+    Tap("Settings");
+    ASSERT_TRUE(stands(settings, PopupState::Appeared));
+    Shot("wheel-free-settings");
+    driver->PressKey(Key::Escape);
+    ASSERT_TRUE(stands(settings, PopupState::Hided));
+    Shot("wheel-free-after-settings");
+    const int spins = Wallet().Spin().Value();
+    Tap("Spin");
+    EXPECT_EQ(free->RotationState().Value(), States::StartSpin);
+    EXPECT_EQ(premium->RotationState().Value(), States::Stay);
+    Tap("StandInFail");
+    EXPECT_TRUE(StepUntil([&] { return free->RotationState().Value() == States::Stay; }, 5));
+    EXPECT_EQ(Wallet().Spin().Value(), spins);
 }
 
 }  // namespace
