@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "TextSheets.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/device/IDevice.h"
 #include "platform/localization/RightToLeft.h"
 
 namespace {
 
-constexpr auto BuiltInFolder = "texts";
 constexpr auto ChosenLanguageKey = "Language";
 
 template <class Test>
@@ -29,13 +30,22 @@ Localization& Localization::Current() { return World::Use<Localization>(); }
 Localization::Localization() { ImportBuiltInSheet(); }
 
 void Localization::ImportBuiltInSheet() {
-    for (const std::string& sheet : Assets::List(BuiltInFolder, ".csv")) {
-        const std::string error = _source.ImportCsv(Assets::Read(sheet));
+    for (const std::string_view name : ShippedTextSheets) {
+        const std::string sheet(name);
+        const std::string error = ImportShippedSheet(sheet);
         if (error.empty()) continue;
         Log::Error("{}: {}", sheet, error);
         Assets::ReportDamaged(sheet);
     }
     ChooseLanguage();
+}
+
+std::string Localization::ImportShippedSheet(const std::string& sheet) {
+    const std::optional<std::string> csv = Files::Read(Assets::Path(sheet));
+    if (!csv) return "is missing or cannot be read";
+    // Every shipped sheet ends its last row with a line end, which a file cut short has lost unless it was cut there.
+    if (!csv->ends_with('\n') && !csv->ends_with('\r')) return "is cut short";
+    return _source.ImportCsv(*csv);
 }
 
 std::string Localization::ImportCsv(std::string_view csv) {

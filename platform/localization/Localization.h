@@ -15,7 +15,8 @@ public:
 
     Localization();
 
-    /// Merges in every sheet of assets/texts/, in order of name. Together they are the built-in sheet.
+    /// Merges in every sheet of assets/texts/ that ships, in order of name. Together they are the built-in sheet.
+    /// One that is missing or damaged is reported and left out.
     void ImportBuiltInSheet();
     /// See `LanguageSource::ImportCsv`.
     std::string ImportCsv(std::string_view csv);
@@ -37,6 +38,8 @@ public:
     std::string GetLanguageFromCode(std::string_view code) const;
 
 private:
+    /// Why the sheet cannot be taken, or the empty text once it is merged in.
+    std::string ImportShippedSheet(const std::string& sheet);
     void ChooseLanguage();
     void MakeCurrent(const Language& language);
 

@@ -24,7 +24,9 @@ TEST_F(Texts, TheBuiltInSheetsAreWellFormedAndAgreeWithEachOther) {
     // A sheet holds one or more languages in its columns, so a term is known by its key and its language.
     std::map<std::pair<std::string, std::string>, std::string> terms;
     for (const std::string& sheet : Assets::List("texts", ".csv")) {
-        const auto rows = ParseCsv(Assets::Read(sheet));
+        const std::string text = Assets::Read(sheet);
+        EXPECT_TRUE(text.ends_with('\n')) << sheet << " must end its last row, else the game takes it as cut short";
+        const auto rows = ParseCsv(text);
         ASSERT_TRUE(rows && !rows->empty()) << sheet;
         const CsvRow& languages = rows->front();
         for (const CsvRow& row : *rows | std::views::drop(1)) {

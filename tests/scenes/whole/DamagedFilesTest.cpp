@@ -1,5 +1,5 @@
-// The game over a copy of its shipped files with some damaged: without a table it says which and quits, and without a
-// picture or a sound it plays on.
+// The game over a copy of its shipped files with some damaged: without a table or a text sheet it says which and quits,
+// and without a picture or a sound it plays on.
 #include <cstdlib>
 
 #include "engine/storage/Assets.h"
@@ -50,18 +50,25 @@ private:
 
 using DamagedLobbyFiles = OverACopy<LobbyPlaythrough>;
 
-TEST_F(DamagedFiles, ATableThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
+TEST_F(DamagedFiles, AFileThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
     struct Case {
         const char* file;
         std::optional<std::string> text;  ///< Else it is cut short.
         const char* scene;
+        bool removed = false;
     };
+    // The removed sheet holds the box's own texts; the cut one ends outside quotes, where a whole one may end.
     for (const Case& test :
-         {Case{"runner/hazards.json", std::nullopt, "Zavrik"}, Case{"drop_down/table.json", "[]", "DropDown"}}) {
+         {Case{"runner/hazards.json", std::nullopt, "Zavrik"}, Case{"drop_down/table.json", "[]", "DropDown"},
+          Case{"texts/common.csv", std::nullopt, "Zavrik", true}, Case{"texts/run.csv", std::nullopt, "Zavrik"}}) {
         SCOPED_TRACE(test.file);
         const fs::path file = shipped.Path() / "assets" / test.file;
         const std::string whole = Files::Read(file).value();
-        Damage(file, test.text);
+        if (test.removed) {
+            ASSERT_TRUE(fs::remove(file));
+        } else {
+            Damage(file, test.text);
+        }
         Launch(test.scene);
         ASSERT_TRUE(StepUntil([&] { return HasButton("MessageOK") && Shows(test.file); }, 15)) << ToJsonText(Report());
         EXPECT_EQ(Report()["buttons"], Json::array({"MessageOK"})) << "the box is the one way on";
