@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -81,5 +83,31 @@ TEST_F(StoredSettingsTest, AStartClearsAwayTheDraftsOfWritesThatAKillCutOff) {
     Restart();
     for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / name)) << name;
+}
+
+TEST_F(StoredSettingsTest, AWriteMakesItsDraftAfreshAndFollowsNoLinkPlantedAtItsName) {
+    namespace fs = std::filesystem;
+    const fs::path draft = file.string() + "." + std::to_string(gettid()) + ".new";
+    const fs::path elsewhere = dataFolder.Path() / "elsewhere";
+    for (const bool targetExists : {true, false}) {
+        fs::remove(elsewhere);
+        if (targetExists) ASSERT_TRUE(Files::Write(elsewhere, "the player's own"));
+        fs::create_symlink(elsewhere, draft);
+        ASSERT_TRUE(Files::Write(file, "{}")) << targetExists;
+        EXPECT_EQ(Files::Read(elsewhere), targetExists ? std::optional<std::string>("the player's own") : std::nullopt);
+        EXPECT_FALSE(fs::is_symlink(file)) << targetExists;
+        EXPECT_EQ(Files::Read(file), "{}");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << targetExists;
+    }
+    // The draft of a write that a kill cut off, in a thread of the same number, is written afresh.
+    {
+        const int stale = open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(stale, 0);
+        ASSERT_EQ(write(stale, "a longer draft that was cut off", 31), 31);
+        close(stale);
+    }
+    ASSERT_TRUE(Files::Write(file, "{ }"));
+    EXPECT_EQ(Files::Read(file), "{ }");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
 }
 }  // namespace
