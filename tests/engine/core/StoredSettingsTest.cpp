@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -11,6 +12,7 @@
 using namespace StoredSettings;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 class StoredSettingsTest : public EngineTest {
@@ -56,6 +58,29 @@ TEST_F(StoredSettingsTest, EachDamagedFileIsSetAsideUnderItsOwnNameAndTheLastFiv
     }
     EXPECT_THAT(copies(), testing::ElementsAre("{\"count\": 3", "{\"count\": 4", "{\"count\": 5", "{\"count\": 6",
                                                "{\"count\": 7"));
+}
+
+TEST_F(StoredSettingsTest, DamagedSettingsThatCannotBeSetAsideAreLeftAsTheyAreAndTheLogSaysWhy) {
+    const std::string damaged = "{\"count\": 1";
+    ASSERT_TRUE(Files::Write(file, damaged));
+    ASSERT_TRUE(Files::Write(dataFolder.Path() / "settings.json.damaged-20240101-000000.000", "{"));
+    const auto listing = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    const auto before = listing();
+    ASSERT_TRUE(dataFolder.SetReadOnly(true));
+    Restart();
+    EXPECT_TRUE(All().empty());
+    // The reason, the system's own words, follows the name.
+    EXPECT_THAT(LogLines(),
+                Contains(testing::ContainsRegex("cannot be set aside as .*settings.json.damaged-[^:]+: .")));
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("were set aside"))));
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(Files::Read(file), damaged);
 }
 
 TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
