@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,17 @@ bool WriteAll(int file, std::string_view content) {
     }
     return fsync(file) == 0;
 }
+
+/// A new file, never one that is there already nor the target of a link planted at its name, which the content would
+/// otherwise reach and which the rename would then put in the file's place.
+int CreateDraft(const std::string& draft, mode_t mode) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int file = open(draft.c_str(), Flags, mode);
+    if (file >= 0 || errno != EEXIST) return file;
+    // A draft of a write that a kill cut off, in a thread of the same number; unlink takes a link, not its target.
+    if (unlink(draft.c_str()) != 0) return -1;
+    return open(draft.c_str(), Flags, mode);
+}
 }  // namespace
 
 const fs::path& DataFolder() { return World::Current().Settings().dataFolder; }
@@ -40,8 +52,7 @@ bool Write(const fs::path& path, std::string_view content, Access access) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const std::string draft = path.string() + "." + std::to_string(gettid()) + std::string(DraftEnding);
-    const int file =
-        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
+    const int file = CreateDraft(draft, access == Access::OwnerOnly ? 0600 : 0644);
     if (file < 0) return false;
     const bool written = WriteAll(file, content);
     if (close(file) == 0 && written && rename(draft.c_str(), path.c_str()) == 0) return true;

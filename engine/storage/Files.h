@@ -13,7 +13,8 @@ const std::filesystem::path& DataFolder();
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 enum class Access { Everyone, OwnerOnly };
-/// Makes the folders, writes beside `path` and renames. After a failure or a kill, the old file is still whole.
+/// Makes the folders, writes a draft beside `path` and renames it over. The draft is always a new file, never a link
+/// nor one that was there before. After a failure or a kill, the old file is still whole.
 /// Safe on any thread.
 [[nodiscard]] bool Write(const std::filesystem::path& path, std::string_view content, Access access = Access::Everyone);
 /// Removes the drafts that writes cut off by a kill left in the folder and the folders in it. Call it before anything

@@ -8,8 +8,9 @@
 
 class FolderLock {
 public:
-    /// Makes the folder if it is missing. None when another process holds it. Where the folder cannot be made or
-    /// locked, the lock holds nothing, since nothing can be kept there anyway.
+    /// Makes the folder if it is missing, and in it the file ".lock", which stays there between games. None when
+    /// another process holds it. Where the folder cannot be made or locked, the lock holds nothing, since nothing can
+    /// be kept there anyway.
     static std::optional<FolderLock> Take(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}

@@ -44,8 +44,9 @@ std::string Render(const Values& values) {
 }
 
 /// Moves a damaged file to a name of its own, "settings.json.damaged-" and the time, and keeps only the newest few
-/// such copies, so that a second damage neither overwrites the first nor lets them pile up.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
+/// such copies, so that a second damage neither overwrites the first nor lets them pile up. Where the move fails, it
+/// touches nothing and logs why.
+void SetAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     const std::string prefix = file.filename().string() + ".damaged-";
     const auto now = std::chrono::system_clock::now();
@@ -54,8 +55,14 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
                                           fmt::gmtime(std::chrono::system_clock::to_time_t(now)), milliseconds.count());
     fs::path aside = fs::path(file).replace_filename(prefix + stamp);
     for (int twin = 2; fs::exists(aside); ++twin) aside.replace_filename(fmt::format("{}{}.{}", prefix, stamp, twin));
-    std::error_code ignored;
-    fs::rename(file, aside, ignored);
+    std::error_code failed, ignored;
+    fs::rename(file, aside, failed);
+    if (failed) {
+        return Log::Warning(
+            "The stored settings are damaged. They are left as they are, since they cannot be set aside as {}: {}",
+            aside.string(), failed.message());
+    }
+    Log::Warning("The stored settings are damaged. They were set aside as {}", aside.string());
 
     // The names sort by time, since the stamp has a fixed width.
     std::vector<fs::path> copies;
@@ -64,7 +71,6 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     }
     std::ranges::sort(copies);
     for (size_t excess = 0; excess + DamagedCopiesKept < copies.size(); ++excess) fs::remove(copies[excess], ignored);
-    return aside;
 }
 
 class Store : public System {
@@ -78,8 +84,7 @@ public:
             values = std::move(*parsed);
             return;
         }
-        const auto aside = SetAside(_file);
-        Log::Warning("The stored settings are damaged. They were set aside as {}", aside.string());
+        SetAside(_file);
     }
 
     ~Store() override {

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -9,6 +12,7 @@
 using namespace StoredSettings;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 class StoredSettingsTest : public EngineTest {
@@ -56,6 +60,29 @@ TEST_F(StoredSettingsTest, EachDamagedFileIsSetAsideUnderItsOwnNameAndTheLastFiv
                                                "{\"count\": 7"));
 }
 
+TEST_F(StoredSettingsTest, DamagedSettingsThatCannotBeSetAsideAreLeftAsTheyAreAndTheLogSaysWhy) {
+    const std::string damaged = "{\"count\": 1";
+    ASSERT_TRUE(Files::Write(file, damaged));
+    ASSERT_TRUE(Files::Write(dataFolder.Path() / "settings.json.damaged-20240101-000000.000", "{"));
+    const auto listing = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    const auto before = listing();
+    ASSERT_TRUE(dataFolder.SetReadOnly(true));
+    Restart();
+    EXPECT_TRUE(All().empty());
+    // The reason, the system's own words, follows the name.
+    EXPECT_THAT(LogLines(),
+                Contains(testing::ContainsRegex("cannot be set aside as .*settings.json.damaged-[^:]+: .")));
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("were set aside"))));
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(Files::Read(file), damaged);
+}
+
 TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
     SetInt("count", 1);
     Restart();
@@ -81,5 +108,31 @@ TEST_F(StoredSettingsTest, AStartClearsAwayTheDraftsOfWritesThatAKillCutOff) {
     Restart();
     for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / name)) << name;
+}
+
+TEST_F(StoredSettingsTest, AWriteMakesItsDraftAfreshAndFollowsNoLinkPlantedAtItsName) {
+    namespace fs = std::filesystem;
+    const fs::path draft = file.string() + "." + std::to_string(gettid()) + ".new";
+    const fs::path elsewhere = dataFolder.Path() / "elsewhere";
+    for (const bool targetExists : {true, false}) {
+        fs::remove(elsewhere);
+        if (targetExists) ASSERT_TRUE(Files::Write(elsewhere, "the player's own"));
+        fs::create_symlink(elsewhere, draft);
+        ASSERT_TRUE(Files::Write(file, "{}")) << targetExists;
+        EXPECT_EQ(Files::Read(elsewhere), targetExists ? std::optional<std::string>("the player's own") : std::nullopt);
+        EXPECT_FALSE(fs::is_symlink(file)) << targetExists;
+        EXPECT_EQ(Files::Read(file), "{}");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << targetExists;
+    }
+    // The draft of a write that a kill cut off, in a thread of the same number, is written afresh.
+    {
+        const int stale = open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(stale, 0);
+        ASSERT_EQ(write(stale, "a longer draft that was cut off", 31), 31);
+        close(stale);
+    }
+    ASSERT_TRUE(Files::Write(file, "{ }"));
+    EXPECT_EQ(Files::Read(file), "{ }");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
 }
 }  // namespace
