@@ -71,7 +71,6 @@ StoreProceedingsView& AddRewardPresentation(SceneObject& layer) {
     view._closeButton = close;
     view._showHideAnim = stage.showHide;
     view._tapToContinueAnim = stage.hint;
-    view._timeToTapToContinue = 2;
     const PrizeCaption name = AddPrizeCaption(stage.overlay, "RewardName", Style::Title, Center({1000, 140}, {0, 360}));
     view._rewardName = name.text;
     view._setRewardNameAnim = name.pop;

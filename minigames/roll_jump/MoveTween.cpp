@@ -19,31 +19,34 @@ void MoveTween::OnStart() {
 }
 
 Routine MoveTween::Swing() {
+    // Seconds left on a leg below this count as none, since each frame's length is rounded to a float.
+    constexpr double Slack = 1e-4;
     bool towardsTo = true;
     bool first = true;
     for (;;) {
+        const Vec3 start = Object().Position();
         const Vec3 target = towardsTo ? toPos : fromPos;
-        const float legSeconds = first ? glm::length(target - Object().Position()) / speed : duration;
+        const double legSeconds = first ? glm::length(target - start) / speed : duration;
         first = false;
         // The turn is announced a moment before the leg ends, so that the balloon can lean into it.
-        const float announceAt = legSeconds - timeDelay;
+        const double announceAt = legSeconds - timeDelay;
         bool announced = false;
         const auto announce = [&] {
             announced = true;
             (towardsTo != reversed) ? OnAboutToMoveLeft() : OnAboutToMoveRight();
         };
         if (announceAt <= 0) announce();
-        float elapsed = 0;
-        while (glm::length(target - Object().Position()) > 0) {
+        // The place follows the time spent on the leg rather than adding up steps, so that it lands on the bound.
+        for (double elapsed = 0; elapsed < legSeconds - Slack;) {
             co_await NextFrame();
-            const float step = speed * Time::Delta();
             elapsed += Time::Delta();
-            const Vec3 position = Object().Position();
-            const Vec3 gap = target - position;
-            const float left = glm::length(gap);
-            Object().SetPosition(left <= step ? target : position + gap / left * step);
+            const bool arrived = elapsed >= legSeconds - Slack;
+            Object().SetPosition(arrived ? target : glm::mix(start, target, static_cast<float>(elapsed / legSeconds)));
             if (!announced && elapsed >= announceAt) announce();
         }
+        Object().SetPosition(target);
+        // Bounds in one place leave nothing to swing between, and would never let a frame pass.
+        if (duration <= Slack) co_return;
         towardsTo = !towardsTo;
     }
 }

@@ -59,7 +59,7 @@ void MagnetController::PullKnives() {
 
 // The goose.
 
-void TargetHitContestantController::OnFrame() {
+void TargetHitContestantController::OnLateFrame() {
     _avgVel = _movementScript ? _movementScript->averageVelocity : 0;
     const Ref<GameController> game = *GameController::instance;
     const float speed = std::abs(_avgVel);

@@ -64,7 +64,8 @@ public:
     bool _isShuffle = false;
     bool _gameEnd = false;
 
-    void OnFrame() override;
+    /// After the frame hooks, so that it reads the mover's average of this frame whenever the mover was switched on.
+    void OnLateFrame() override;
 };
 
 /// On a miss effect: removes it a moment after its animation has ended.

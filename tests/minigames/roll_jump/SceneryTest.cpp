@@ -128,6 +128,32 @@ TEST_F(RollJumpScenery, ASwingingBalloonAnnouncesEachTurnAMomentBeforeIt) {
     EXPECT_NEAR(swing->Object().Position().x, 0, 0.1) << "half way back";
 }
 
+TEST_F(RollJumpScenery, EveryLegOfASwingLandsOnItsBoundInTheFrameItsTimeRunsOut) {
+    // Speeds at which each leg lasts a whole number of frames: from the middle to a bound, then bound to bound.
+    const struct {
+        float speed;
+        int firstFrames, legFrames;
+    } cases[] = {{2, 105, 210}, {3, 70, 140}};
+    for (const auto& swingCase : cases) {
+        Ref<MoveTween> swing;
+        Open([&] {
+            swing = CreateObject("Balloon").AddComponent<MoveTween>();
+            swing->moveSpeedMin = swing->moveSpeed = swingCase.speed;
+        });
+        std::vector<int> landings, expected;
+        for (int leg = 0, frame = swingCase.firstFrames; leg < 5; ++leg, frame += swingCase.legFrames)
+            expected.push_back(frame);
+        float last = 0;
+        for (int frame = 1; frame <= expected.back(); ++frame) {
+            Step(1);
+            const float x = swing->Object().Position().x;
+            if (std::abs(x) == 3.5f && x != last) landings.push_back(frame);
+            last = x;
+        }
+        EXPECT_EQ(landings, expected) << "at " << swingCase.speed << " units a second";
+    }
+}
+
 TEST_F(RollJumpScenery, ABackdropIsPutUpOnlyWhenAnotherIsChosen) {
     Ref<EnvironmentController> environments;
     Open([&] {

@@ -2,6 +2,7 @@
 #include "app/audio/SoundManager.h"
 #include "app/audio/SoundsEnum.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -83,19 +84,32 @@ TEST_F(Characters, TheGooseShufflesWhileTheTargetIsDraggedAndFallsSilentWhenItSt
     const auto shuffles = [] {
         return std::ranges::count(World::Use<AudioSystem>().TakePlayed(), SoundsEnum::shared_goose_gooseShuffle);
     };
+    const auto mover = target->GetComponent<Target::Movement>();
+    const auto walking = [&] {
+        const auto source = game->soundManager->GetPlayingLoopedAudioSource(game->_soundGooseShuffle.GetValue());
+        return source && source->IsPlaying();
+    };
     shuffles();
+    // The steps start on the frame that the average drag speed first passes the threshold.
     Input::PressFinger({200, 300});
     Step();
+    bool dragged = false;
     for (int frame = 1; frame <= 10; ++frame) {
         Input::MoveFinger({200.f + 8 * frame, 300});
         Step();
+        dragged = dragged || std::abs(mover->averageVelocity) > goose->_animThreshold;
+        EXPECT_EQ(walking(), dragged) << "frame " << frame << " of the drag";
     }
     EXPECT_TRUE(goose->_isShuffle);
     EXPECT_EQ(shuffles(), 1) << "one looping sound, not one a frame";
+    // The mover sets its average to 0 on the frame after the finger lifts, and the steps fall silent on that frame.
     Input::ReleaseFinger();
-    Step(3);
-    EXPECT_FALSE(goose->_isShuffle);
-    EXPECT_EQ(target->GetComponent<Target::Movement>()->averageVelocity, 0);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Step();
+        EXPECT_EQ(goose->_isShuffle, mover->averageVelocity != 0) << "frame " << frame << " after the release";
+        EXPECT_EQ(walking(), mover->averageVelocity != 0) << "frame " << frame << " after the release";
+    }
+    EXPECT_EQ(mover->averageVelocity, 0);
 
     game->DisableSceneObjects();
     EXPECT_TRUE(goose->_gameEnd) << "a pause ends the walk";

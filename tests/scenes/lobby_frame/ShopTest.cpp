@@ -170,6 +170,18 @@ TEST_F(Shop, RewardsWithoutACounterOfTheirOwnFlyTogetherToTheBoostersBar) {
     ExpectWalletMatchesServer();
 }
 
+TEST_F(Shop, TheHintToTapShowsThreeSecondsAfterAPieceRises) {
+    const int item = Store().FindByName("TicketsFew")->ShopItem->Id;
+    server.Command("grant", {{"source", "shop_item"}, {"sourceData", {{"id", item}}}, {"balance", {{"ticket", 3}}}});
+    const auto view = FindComponent<StoreProceedingsView>();
+    ASSERT_TRUE(StepUntil([&] { return view->IsPresenting(); }, 10));
+    StepSeconds(2.8);
+    EXPECT_FALSE(Shows("Tap to continue"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Tap to continue"));
+    EXPECT_THAT(CollectAll(), ElementsAre("Tickets"));
+}
+
 class BareStore : public LobbyPlaythrough {};
 
 // A store with a card for tickets only, and no block for them.
