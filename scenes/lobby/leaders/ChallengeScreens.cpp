@@ -130,7 +130,6 @@ CollectMilestoneRewardView& AddCollectView(const Frame& frame, ChallengeMileston
     view._fadeButton = stage.tap;
     view._showHideAnim = stage.showHide;
     view._tapToContinueAnim = stage.hint;
-    view._timeToTapToContinue = 2;
     const PrizeCaption title =
         AddPrizeCaption(stage.overlay, "MilestoneTitle", Style::Title, Center({1000, 140}, {0, 560}));
     view._milestoneTitle = title.text;

@@ -145,4 +145,20 @@ TEST_F(ChallengeResults, TheChestCountsMilestonesAndEachPrizeWaitsForATapBeforeI
     ExpectWalletMatchesServer();
 }
 
+TEST_F(ChallengeResults, TheHintToTapShowsThreeSecondsAfterAPrizeRises) {
+    SignIn();
+    server.Command("grant", {{"source", "inbox"},
+                             {"sourceData", {{"type", "challenge"}, {"uniqKey", "daily 7"}, {"name", "gold"}}},
+                             {"balance", {{"ticket", 2}}}});
+    const auto chest = FindComponent<ChallengeMilestoneRewardIndicator>();
+    ASSERT_TRUE(StepUntil([&] { return chest->IsShown(); }, 10));
+    Tap("OpenChest");
+    const auto view = FindComponent<CollectMilestoneRewardView>(Include::Inactive);
+    ASSERT_TRUE(StepUntil([&] { return view->IsWaitingForTap(); }, 5));
+    StepSeconds(2.8);
+    EXPECT_FALSE(Shows("Tap to continue"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("Tap to continue"));
+}
+
 }  // namespace
