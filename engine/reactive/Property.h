@@ -2,7 +2,8 @@
 ///
 /// A change made while a change is being told, by a subscriber or anyone it calls, takes effect at once but is told,
 /// to everyone, after the change under way: so each subscriber hears the changes in the order they were made, and
-/// what it heard last is the value. A subscriber's error ends the telling, and changes not yet told stay untold.
+/// what it heard last is the value. One that joins meanwhile gets the present value and then the changes still to be
+/// told. A subscriber's error ends the telling, and changes not yet told stay untold.
 #pragma once
 
 #include <concepts>
