@@ -21,12 +21,12 @@ void FPSCounter::LimitMessageBoxCamera() {
 }
 
 void FPSCounter::OnFrame() {
-    AddSample(Time::UnscaledDelta());
+    AddSample(Time::RealDelta());
     _averageFPS = static_cast<int>(std::accumulate(fpsBuffer.begin(), fpsBuffer.end(), int64_t{0}) / frameRange);
     _highestFPS = std::ranges::max(fpsBuffer);
     _lowestFPS = std::ranges::min(fpsBuffer);
 
-    currentUpdateElapsed += Time::UnscaledDelta();
+    currentUpdateElapsed += Time::RealDelta();
     if (currentUpdateElapsed >= currentUpdateInterval) {
         currentUpdateElapsed = 0;
         _currentFPS = fpsBuffer[fpsBufferIndex];

@@ -1,7 +1,8 @@
 /// A stream of values, and the operators that derive one stream from another.
 ///
-/// Subscribers are called at once and in order, and may subscribe, dispose and set from inside the call. A nested
-/// value is delivered to everyone before the outer one goes on. A subscriber's error reaches whoever emitted.
+/// Subscribers are called at once and in order, and may subscribe, dispose and set from inside the call. A value
+/// emitted from inside the call is delivered to everyone before the outer one goes on, except that a property tells
+/// such a change after the one under way. A subscriber's error reaches whoever emitted.
 #pragma once
 
 #include <optional>

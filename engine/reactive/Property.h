@@ -1,8 +1,15 @@
 /// An observable value. A new subscriber gets the present value at once. A copy has the value but no subscribers.
+///
+/// A change made while a change is being told, by a subscriber or anyone it calls, takes effect at once but is told,
+/// to everyone, after the change under way: so each subscriber hears the changes in the order they were made, and
+/// what it heard last is the value. One that joins meanwhile gets the present value and then the changes still to be
+/// told. A subscriber's error ends the telling, and changes not yet told stay untold.
 #pragma once
 
 #include <concepts>
+#include <deque>
 
+#include "engine/core/ScopeExit.h"
 #include "engine/reactive/Observable.h"
 
 template <class T>
@@ -30,8 +37,9 @@ public:
         SetAndNotify(std::move(value));
     }
     void SetAndNotify(T value) {
-        State().value = value;
-        State().Emit(&value);
+        Cell& cell = State();
+        cell.value = value;
+        cell.Tell(std::move(value));
     }
 
     /// From now on this and `other` are one property. This one's earlier subscribers hear nothing more.
@@ -48,7 +56,25 @@ private:
             const T present = value;
             sink->Emit(&present);
         }
+        void Tell(T change) {
+            if (telling) return untold.push_back(std::move(change));
+            const auto self = shared_from_this();  // A subscriber may drop the property.
+            telling = true;
+            const ScopeExit done([this] {
+                telling = false;
+                untold.clear();
+            });
+            Emit(&change);
+            while (!untold.empty()) {
+                change = std::move(untold.front());
+                untold.pop_front();
+                Emit(&change);
+            }
+        }
+
         T value;
+        bool telling = false;
+        std::deque<T> untold;
     };
 
     Cell& State() const { return static_cast<Cell&>(*this->_source); }

@@ -14,7 +14,7 @@ struct Clocks {
     double game = 0, real = 0, sceneLoaded = 0;
     /// Game time that physics has yet to step through.
     double unstepped = 0;
-    float delta = 0, unscaledDelta = 0, scale = 1, physicsStep = 0.02f;
+    float delta = 0, unscaledDelta = 0, realDelta = 0, scale = 1, physicsStep = 0.02f;
     bool inPhysicsStep = false;
 };
 }  // namespace detail

@@ -17,6 +17,7 @@ void detail::Clocks::BeginFrame(double realSeconds) {
     const double elapsed = std::min(realSeconds, LongestFrame);
     ++frame;
     unscaledDelta = static_cast<float>(elapsed);
+    realDelta = static_cast<float>(realSeconds);
     delta = static_cast<float>(elapsed * scale);
     real += realSeconds;
     game += elapsed * scale;
@@ -33,6 +34,7 @@ namespace Time {
 float Delta() { return State().inPhysicsStep ? State().physicsStep : State().delta; }
 float UnscaledDelta() { return State().unscaledDelta; }
 float Delta(Clock clock) { return clock == Clock::Game ? Delta() : UnscaledDelta(); }
+float RealDelta() { return State().realDelta; }
 double Now(Clock clock) { return clock == Clock::Game ? State().game : State().real; }
 double SinceSceneLoad() { return State().game - State().sceneLoaded; }
 

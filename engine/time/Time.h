@@ -11,8 +11,12 @@ enum class Clock { Game, Real };
 namespace Time {
 /// The game time that this frame covers. Inside a physics step, the step.
 float Delta();
+/// The frame's game time at scale 1: its real time, but no more than a tenth of a second, so that a hitch slows the
+/// game down rather than making it jump.
 float UnscaledDelta();
 float Delta(Clock clock);
+/// The real time that this frame covers, however long: what RealNow moved by. For measuring frames, not for moving.
+float RealDelta();
 
 double Now(Clock clock = Clock::Game);
 inline double RealNow() { return Now(Clock::Real); }

@@ -129,6 +129,15 @@ TEST_F(SmallServices, TheFrameCounterAveragesARingThatStartsWithZeros) {
     EXPECT_EQ(counter.AverageFPS(), 62);
 }
 
+TEST_F(SmallServices, TheFrameCounterMeasuresLongFramesAsTheyAre) {
+    auto& counter = CreateObject("FPS").AddComponent<FPSCounter>();
+    counter.frameRange = 4;
+    for (int i = 0; i < 4; ++i) world->Frame(0.25);
+    // Four quarter-second frames make a second, which is when CurrentFPS is refreshed.
+    EXPECT_EQ(std::tuple(counter.AverageFPS(), counter.HighestFPS(), counter.LowestFPS(), counter.CurrentFPS()),
+              std::tuple(4, 4, 4, 4));
+}
+
 TEST_F(SmallServices, BuildDataComesFromResourcesThatMayBeMissing) {
     EXPECT_EQ(BuildInfo::BuildNumber(), "-");
     EXPECT_EQ(BuildVersionInfo::GetFormatedBuildVersionString(), BuildInfo::BuildVersion() + "b");

@@ -29,6 +29,45 @@ TEST_F(Observables, APropertyReplaysDropsEqualValuesAndOutlivesItsDisposal) {
     EXPECT_EQ(sharer.Value(), 3);
 }
 
+TEST_F(Observables, APropertyTellsAChangeMadeWhileAChangeIsToldToEveryoneAfterIt) {
+    Property<int> property;
+    // Takes each error for a moment and then rests at 0 again, as a service that handles its own errors does.
+    property
+        .Subscribe([&](int value) {
+            if (value > 0) property.Set(0);
+        })
+        .AddTo(lifetime);
+    std::vector<int> joined;
+    property
+        .Subscribe([&](int value) {
+            seen.push_back(value);
+            if (value == 5) property.Subscribe([&](int value) { joined.push_back(value); }).AddTo(lifetime);
+        })
+        .AddTo(lifetime);
+    std::vector<int> last;
+    property.Subscribe([&](int value) { last.push_back(value); }).AddTo(lifetime);
+
+    property.Set(5);
+    EXPECT_THAT(seen, ElementsAre(0, 5, 0));
+    EXPECT_THAT(last, ElementsAre(0, 5, 0));
+    EXPECT_EQ(joined.back(), property.Value());
+    EXPECT_EQ(property.Value(), 0);
+
+    // The change still to be told outlives a property that is dropped meanwhile.
+    auto dropped = std::make_unique<Property<int>>();
+    dropped
+        ->Subscribe([&](int value) {
+            if (value == 0) return;
+            dropped->Set(0);
+            dropped.reset();
+        })
+        .AddTo(lifetime);
+    last.clear();
+    dropped->Subscribe([&](int value) { last.push_back(value); }).AddTo(lifetime);
+    dropped->Set(5);
+    EXPECT_THAT(last, ElementsAre(0, 5, 0));
+}
+
 TEST_F(Observables, ASubscriberMayChangeAnythingWhileItIsCalled) {
     auto subject = std::make_unique<Subject<int>>();
     Subscription first, second;

@@ -72,6 +72,8 @@ TEST_F(Clocks, AHitchSlowsTheGameRatherThanMakingItJump) {
     EXPECT_LE(Time::Now() - gameBefore, 0.1 + 1e-9);
     EXPECT_LE(counter.steps, 5);
     EXPECT_NEAR(Time::RealNow() - realBefore, 3, 1e-9);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::RealDelta(), 3);
 }
 
 TEST_F(Clocks, TimeSinceTheSceneLoadedStartsAgainWithEachScene) {

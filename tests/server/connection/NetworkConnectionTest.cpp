@@ -88,6 +88,18 @@ TEST_F(NetworkConnectionTest, ACodedErrorIsLoggedAndItsDisconnectionTakenBack) {
     EXPECT_THAT(announcements, ElementsAre(true, false, true));
 }
 
+TEST_F(NetworkConnectionTest, EveryListenerHearsACodedErrorAndThenItsResetAndRestsWithTheProperty) {
+    Connect();
+    std::vector<int64_t> heard;
+    const Subscription listening =
+        connection->NetworkError().Subscribe([&](const HttpTransport::Error& error) { heard.push_back(error.Code); });
+    AnswerWith(R"({"errors": [{"message": "m", "code": 5}]})", 3);
+    EXPECT_TRUE(Finish(Buy()).Error);
+    TakeErrors();
+    EXPECT_THAT(heard, ElementsAre(-1, 5, -1));
+    EXPECT_EQ(connection->NetworkError().Value().Code, heard.back());
+}
+
 TEST_F(NetworkConnectionTest, ATimeOutAbortsOnlyItsOwnRequestAndDoesNotRepeatIt) {
     Connect();
     const auto hanging = StartHangingRequest();
