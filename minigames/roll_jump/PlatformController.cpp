@@ -38,7 +38,7 @@ void PlatformController::CheckCollision(Collider& other) {
     if (!collideFromBottom && _ball->Velocity().y > 0) return;
 
     if (!isTriggered && score > 0) Score();
-    if (graphics) Tweens::PunchScale(*graphics, punchValues, punchTime, 10, 1);
+    if (graphics) Tweens::PunchPosition(*graphics, punchValues, punchTime, 10, 1);
 
     _ball->OnBounce(isLongJump, false);
     if (_animator) _animator->SetTrigger("bounce");

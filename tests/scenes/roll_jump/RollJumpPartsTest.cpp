@@ -95,6 +95,29 @@ TEST_F(RollJumpParts, ABalloonScoresOnceDoubleInItsMiddleAsksForBalloonsOnceAndB
     EXPECT_THAT(Report()["sounds"].dump(), testing::HasSubstr("rolljump_bounce_burstBounce"));
 }
 
+TEST_F(RollJumpParts, ABounceDipsTheBalloonAndSpringsItBackWithoutSquashingIt) {
+    Start();
+    PlatformController& balloon =
+        Instantiate(*Generator().platforms[0].balloonTemplate->GetComponent<PlatformController>(),
+                    Ball().Object().Position() + Vec3(20, 0, 0), NoRotation);  // Out of the ball's way.
+    balloon.burstable = false;
+    balloon.collideFromBottom = true;
+    balloon.SetBallReference(Ball());
+    balloon.SetMinigameInstanceReference(Game());
+    Step(1);
+    SceneObject& graphics = *balloon.graphics;
+    const Vec3 rest = graphics.LocalPosition(), size = graphics.LocalScale();
+    balloon.CheckCollision(*Ball().GetComponent<Collider>());
+    float lowest = rest.y;
+    for (int frame = 0; frame < 60 * balloon.punchTime + 2; ++frame) {
+        Step(1);
+        lowest = std::min(lowest, graphics.LocalPosition().y);
+        EXPECT_EQ(graphics.LocalScale(), size) << "frame " << frame;
+    }
+    EXPECT_LT(lowest, rest.y + balloon.punchValues.y / 2) << "it dips by the punch";
+    EXPECT_EQ(graphics.LocalPosition(), rest) << "and ends where it was";
+}
+
 TEST_F(RollJumpParts, ADragPastTheEdgeShiftsItsAnchorSoThatTheSameFingerGivesTheMargin) {
     Start();
     driver->finger.Press({0.5f, 0.3f});
