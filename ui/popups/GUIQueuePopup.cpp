@@ -31,6 +31,18 @@ void GUIQueuePopup::CalculateIsCanClose(const std::string&) {
     IsCanClose = !needCloseConfirmation || _isCloseConfirmationShown;
 }
 
+void GUIQueuePopup::HideSpinWheel() {
+    if (!_spinWheelScreen || _hidesSpinWheel) return;
+    _hidesSpinWheel = true;
+    _spinWheelScreen->ShowWheel(false);
+}
+
+void GUIQueuePopup::GiveSpinWheelBack() {
+    if (!_hidesSpinWheel) return;
+    _hidesSpinWheel = false;
+    if (_spinWheelScreen) _spinWheelScreen->ShowWheel(true);
+}
+
 void GUIQueuePopup::OnHidden() {
     if (_partsGestureSwitcher) _partsGestureSwitcher->RemoveLocker(this);
     GUIPopup::OnHidden();

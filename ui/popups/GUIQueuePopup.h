@@ -51,6 +51,12 @@ protected:
     virtual void CalculateIsCanClose(const std::string& closeSource);
     void OnHidden() override;
 
+    /// Hides the spin page's premium wheel while this popup is shown. The stack may show a popup again that is shown
+    /// already, so it hides the wheel once however often it is shown, and the spin page can count the popups over it.
+    void HideSpinWheel();
+    /// Gives the spin page its wheel back, if this popup hid it.
+    void GiveSpinWheelBack();
+
     std::shared_ptr<PopupArgs> args;
     Ref<UIManager> _uiManager;
     Ref<Audio::SoundManager> _soundManager;
@@ -58,4 +64,7 @@ protected:
     Ref<IPartsSwitcher> _partsSwitcher;
     Ref<ISpinWheelScreen> _spinWheelScreen;
     bool _isCloseConfirmationShown = false;
+
+private:
+    bool _hidesSpinWheel = false;
 };

@@ -31,7 +31,7 @@ void ChallengeWinnerRewardPopup::DependencyInitialize(IDependencyContainer& cont
 
 void ChallengeWinnerRewardPopup::ShowPopup(std::shared_ptr<PopupArgs> popupArgs) {
     GUIQueuePopup::ShowPopup(popupArgs);
-    if (_spinWheelScreen) _spinWheelScreen->ShowWheel(false);
+    HideSpinWheel();
     _castedArgs = std::dynamic_pointer_cast<ChallengeWinnerRewardPopupArgs>(std::move(popupArgs));
     if (!_castedArgs) return;
 
@@ -67,7 +67,7 @@ void ChallengeWinnerRewardPopup::OnSendClick() {
 
 void ChallengeWinnerRewardPopup::OnHidden() {
     GUIQueuePopup::OnHidden();
-    if (_spinWheelScreen) _spinWheelScreen->ShowWheel(true);
+    GiveSpinWheelBack();
 }
 
 std::string ChallengeWinnerRewardPopup::TextOf(const Ref<InputField>& field) { return field ? field->GetText() : ""; }

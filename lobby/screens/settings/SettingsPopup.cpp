@@ -70,7 +70,7 @@ void SettingsPopup::ValidateInput(const std::string& text) {
 void SettingsPopup::ShowPopup() {
     SetNameState(NameState::Invalid);
     if (_requestedUsernameInputField) _requestedUsernameInputField->SetText("");
-    if (_spinWheelScreen) _spinWheelScreen->ShowWheel(false);
+    HideSpinWheel();
     MinigameRulesSwitch::Load();
     ShowMarks();
     GUIQueuePopup::ShowPopup();
@@ -103,7 +103,7 @@ void SettingsPopup::DependencyInitialize(IDependencyContainer& container, const 
 }
 
 void SettingsPopup::OnHidden() {
-    if (_spinWheelScreen) _spinWheelScreen->ShowWheel(true);
+    GiveSpinWheelBack();
     GUIQueuePopup::OnHidden();
 }
 

@@ -330,4 +330,29 @@ TEST_F(Wheels, APopupOverThePageGivesBackTheWheelThatThePlayerChose) {
     EXPECT_EQ(Wallet().Spin().Value(), spins);
 }
 
+TEST_F(Wheels, TwoPrizesInARowGiveBackTheWheelWhenTheWinnerPopupClosesForGood) {
+    const Ref<PremiumRouletteWheel> premium = FindComponent<PremiumRouletteWheel>(Include::Inactive);
+    const Ref<ChallengeWinnerRewardPopup> winner = FindComponent<ChallengeWinnerRewardPopup>(Include::Inactive);
+    const auto stands = [&](PopupState state) {
+        return StepUntil([&] { return winner->State().Value() == state; }, 10);
+    };
+    // Two prizes, one after the other: the stack shows the winner popup over itself, and shows it again when the top
+    // one closes.
+    Tap("PremiumWheelTab");
+    Step(2);
+    for (const char* prize : {"daily_gold", "weekly_gold"}) {
+        server.Command("grant", {{"source", prize}, {"sourceData", Json::object()}, {"balance", {{"ticket", 1}}}});
+        ASSERT_TRUE(stands(PopupState::Appeared)) << prize;
+        Step(30);
+    }
+    driver->PressKey(Key::Escape);
+    ASSERT_TRUE(stands(PopupState::Appearing));
+    ASSERT_TRUE(stands(PopupState::Appeared));
+    EXPECT_FALSE(premium->Object().ActiveInHierarchy());
+    driver->PressKey(Key::Escape);
+    ASSERT_TRUE(stands(PopupState::Hided));
+    Step(2);
+    EXPECT_TRUE(premium->Object().ActiveInHierarchy());
+}
+
 }  // namespace
