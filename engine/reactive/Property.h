@@ -2,8 +2,8 @@
 ///
 /// A change made while a change is being told, by a subscriber or anyone it calls, takes effect at once but is told,
 /// to everyone, after the change under way: so each subscriber hears the changes in the order they were made, and
-/// what it heard last is the value. One that joins meanwhile gets the present value and then the changes still to be
-/// told. A subscriber's error ends the telling, and changes not yet told stay untold.
+/// what it heard last is the value. One that joins meanwhile gets the change under way, as the others have, and then
+/// the changes still to be told. A subscriber's error ends the telling, and changes not yet told stay untold.
 #pragma once
 
 #include <concepts>
@@ -53,15 +53,17 @@ private:
         explicit Cell(T initial) : value(std::move(initial)) {}
         void Attach(const std::shared_ptr<detail::Sink>& sink) override {
             Channel::Attach(sink);
-            const T present = value;
+            const T present = underWay ? *underWay : value;
             sink->Emit(&present);
         }
         void Tell(T change) {
             if (telling) return untold.push_back(std::move(change));
             const auto self = shared_from_this();  // A subscriber may drop the property.
             telling = true;
+            underWay = &change;
             const ScopeExit done([this] {
                 telling = false;
+                underWay = nullptr;
                 untold.clear();
             });
             Emit(&change);
@@ -74,6 +76,7 @@ private:
 
         T value;
         bool telling = false;
+        const T* underWay = nullptr;  ///< The change being told, which a subscriber that joins hears first.
         std::deque<T> untold;
     };
 

@@ -50,8 +50,22 @@ TEST_F(Observables, APropertyTellsAChangeMadeWhileAChangeIsToldToEveryoneAfterIt
     property.Set(5);
     EXPECT_THAT(seen, ElementsAre(0, 5, 0));
     EXPECT_THAT(last, ElementsAre(0, 5, 0));
-    EXPECT_EQ(joined.back(), property.Value());
+    EXPECT_THAT(joined, ElementsAre(5, 0)) << "one that joins hears what the others hear from then on";
     EXPECT_EQ(property.Value(), 0);
+
+    // Two changes made meanwhile reach one that joins in the order they were made, after the one under way.
+    Property<int> steps;
+    joined.clear();
+    steps
+        .Subscribe([&](int value) {
+            if (value != 5) return;
+            steps.Set(7);
+            steps.Set(9);
+            steps.Subscribe([&](int value) { joined.push_back(value); }).AddTo(lifetime);
+        })
+        .AddTo(lifetime);
+    steps.Set(5);
+    EXPECT_THAT(joined, ElementsAre(5, 7, 9));
 
     // The change still to be told outlives a property that is dropped meanwhile.
     auto dropped = std::make_unique<Property<int>>();
