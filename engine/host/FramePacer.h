@@ -1,4 +1,4 @@
-/// Holds frames to a target rate, and evens out the timer's jitter so that motion is smooth.
+/// Holds frames to a target rate, and evens out the timer's wake-up jitter so that motion is smooth.
 #pragma once
 
 #include <chrono>
@@ -12,7 +12,8 @@ public:
 
     explicit FramePacer(std::function<Clock::time_point()> now = Clock::now);
 
-    /// Waits until the next frame is due, `period` after the last one, and gives the seconds that it covers.
+    /// Waits until the next frame is due, `period` after the last one, and gives the seconds that it covers: the period
+    /// when it waited, and the time that passed when the last frame's work overran the period.
     double NextFrame(Clock::duration period, const Wait& wait);
 
 private:
