@@ -10,6 +10,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
 #include "engine/host/FrameDigest.h"
+#include "engine/host/FramePacer.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -108,42 +109,23 @@ private:
     bool _damaged = false;
 };
 
-/// Holds frames to the target rate, and evens out the timer's jitter so that motion is smooth.
-class FramePacer {
-public:
-    /// Waits until the next frame is due, and gives the seconds that it covers. Without focus, it reads the events
-    /// as they come, and a frame is due as soon as the focus is back or the window is closed.
-    double NextFrame(EventReader& events) {
-        const bool focused = events.IsFocused();
-        const int rate = focused ? Application::Current().targetFrameRate : UnfocusedFrameRate;
-        const auto period = SpanOfSeconds(1.0 / std::clamp(rate, 1, HighestFrameRate));
-        const auto before = _frameTime;
-        _frameTime += period;
-        if (focused) {
-            std::this_thread::sleep_until(_frameTime);
-        } else {
-            WaitForFocus(events);
-        }
-        if (SteadyClock::now() - _frameTime > period) _frameTime = SteadyClock::now();
-        return std::chrono::duration<double>(_frameTime - before).count();
-    }
-
-private:
-    void WaitForFocus(EventReader& events) {
+/// Waits for the next frame. Without focus, it reads the events as they come, and a frame is due as soon as the focus
+/// is back or the window is closed.
+double NextFrame(FramePacer& pacer, EventReader& events) {
+    const bool focused = events.IsFocused();
+    const int rate = focused ? Application::Current().targetFrameRate : UnfocusedFrameRate;
+    const auto period = SpanOfSeconds(1.0 / std::clamp(rate, 1, HighestFrameRate));
+    if (focused) return pacer.NextFrame(period, [](auto due) { std::this_thread::sleep_until(due); });
+    return pacer.NextFrame(period, [&](auto due) {
         using std::chrono::milliseconds;
-        for (auto now = SteadyClock::now(); now < _frameTime; now = SteadyClock::now()) {
-            const auto wait = std::chrono::ceil<milliseconds>(_frameTime - now);
+        for (auto now = SteadyClock::now(); now < due; now = SteadyClock::now()) {
+            const auto wait = std::chrono::ceil<milliseconds>(due - now);
             if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 0) continue;
             events.ReadAll();
-            if (events.IsUrgent()) {
-                _frameTime = SteadyClock::now();
-                return;
-            }
+            if (events.IsUrgent()) return;
         }
-    }
-
-    SteadyClock::time_point _frameTime = SteadyClock::now();
-};
+    });
+}
 
 /// Draws every frame while the window has focus. Without it, a frame is shown only when it differs from the last
 /// one shown or the window lost its picture; a window that cannot be seen is shown nothing.
@@ -182,7 +164,7 @@ void RunInWindow(World& world, Window& window) {
     FramePacer pacer;
     Painter painter(graphics, window);
     while (!world.QuitRequested()) {
-        const double seconds = pacer.NextFrame(events);
+        const double seconds = NextFrame(pacer, events);
         events.ReadAll();
         world.Frame(seconds);
         Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
