@@ -34,12 +34,22 @@ if(ZAVRIK_SHARED_LAYERS)
     install(TARGETS ${layer_targets} LIBRARY DESTINATION ${layer_folder})
 endif()
 # The game's files found in share/zavrik/, beside the player's data when the prefix is ~/.local, are those of a tree
-# that had them there. They are taken out; the player's settings and scores stay.
+# that had them there. They are taken out, and the folder too if nothing else is left in it; the player's settings and
+# scores stay. The game never writes into assets/ or sounds/ of its data folder.
+if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR})
+    set(old_data_folder \$ENV{DESTDIR}${CMAKE_INSTALL_DATADIR}/zavrik)
+else()
+    set(old_data_folder \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zavrik)
+endif()
 install(CODE "
-    set(mixed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zavrik\")
+    set(mixed \"${old_data_folder}\")
     if(EXISTS \"\${mixed}/assets/texts/common.csv\")
         message(STATUS \"Removing: \${mixed}/assets, \${mixed}/sounds\")
         file(REMOVE_RECURSE \"\${mixed}/assets\" \"\${mixed}/sounds\")
+        file(GLOB left \"\${mixed}/*\" \"\${mixed}/.*\")
+        if(NOT left)
+            file(REMOVE_RECURSE \"\${mixed}\")
+        endif()
     endif()")
 install(DIRECTORY assets/ DESTINATION ${data_folder}/assets PATTERN "*.desktop" EXCLUDE PATTERN "*.xml" EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sounds/ DESTINATION ${data_folder}/sounds PATTERN "*.stamp" EXCLUDE)
