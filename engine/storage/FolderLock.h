@@ -9,8 +9,8 @@
 class FolderLock {
 public:
     /// Makes the folder if it is missing, and in it the file ".lock", which stays there between games. None when
-    /// another process holds it. Where the folder cannot be made or locked, the lock holds nothing, since nothing can
-    /// be kept there anyway.
+    /// another process holds it. Where the folder cannot be made or locked, the lock holds nothing and a warning says
+    /// so; such a folder can seldom be written either.
     static std::optional<FolderLock> Take(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}

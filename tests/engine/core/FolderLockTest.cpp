@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 class HeldToPermissions {
 public:
     HeldToPermissions() {
-        syscall(SYS_capget, &_header, _saved);
+        if (syscall(SYS_capget, &_header, _saved) != 0) throw std::runtime_error("cannot read the thread's rights");
         __user_cap_data_struct held[2] = {_saved[0], _saved[1]};
         for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
             held[capability / 32].effective &= ~(1u << capability % 32);
@@ -45,5 +47,14 @@ TEST(FolderLockTest, AnyFolderThatCanBeWrittenHoldsOneGameAtATime) {
         }
         fs::permissions(folder, fs::perms::owner_all);
     }
+
+    // A lock file that another player's game made, which this one may only read.
+    const fs::path shared = parent.Path() / "shared";
+    ASSERT_TRUE(FolderLock::Take(shared));
+    fs::permissions(shared / ".lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const HeldToPermissions ordinary;
+    auto first = FolderLock::Take(shared);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(FolderLock::Take(shared));
 }
 }  // namespace
