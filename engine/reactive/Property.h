@@ -3,11 +3,12 @@
 /// A change made while a change is being told, by a subscriber or anyone it calls, takes effect at once but is told,
 /// to everyone, after the change under way: so each subscriber hears the changes in the order they were made, and
 /// what it heard last is the value. One that joins meanwhile gets the change under way, as the others have, and then
-/// the changes still to be told. A subscriber's error ends the telling, and changes not yet told stay untold.
+/// the changes still to be told. A subscriber's error ends the telling and reaches whoever made the change that began
+/// it, and changes not yet told stay untold.
 #pragma once
 
 #include <concepts>
-#include <deque>
+#include <vector>
 
 #include "engine/core/ScopeExit.h"
 #include "engine/reactive/Observable.h"
@@ -64,12 +65,11 @@ private:
             const ScopeExit done([this] {
                 telling = false;
                 underWay = nullptr;
-                untold.clear();
+                untold = {};
             });
             Emit(&change);
-            while (!untold.empty()) {
-                change = std::move(untold.front());
-                untold.pop_front();
+            for (size_t next = 0; next < untold.size(); ++next) {
+                change = std::move(untold[next]);
                 Emit(&change);
             }
         }
@@ -77,7 +77,7 @@ private:
         T value;
         bool telling = false;
         const T* underWay = nullptr;  ///< The change being told, which a subscriber that joins hears first.
-        std::deque<T> untold;
+        std::vector<T> untold;        ///< Empty, it holds no memory: every property has one, and few ever fill it.
     };
 
     Cell& State() const { return static_cast<Cell&>(*this->_source); }
