@@ -14,6 +14,7 @@ float Delta();
 /// The frame's game time at scale 1: its real time, but no more than a tenth of a second, so that a hitch slows the
 /// game down rather than making it jump.
 float UnscaledDelta();
+/// `Delta()` or `UnscaledDelta()`: the real clock's step is capped too, so that what moves by it does not jump.
 float Delta(Clock clock);
 /// The real time that this frame covers, however long: what RealNow moved by. For measuring frames, not for moving.
 float RealDelta();
