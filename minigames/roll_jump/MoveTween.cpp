@@ -1,6 +1,7 @@
 #include "minigames/roll_jump/MoveTween.h"
 
 #include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
 
 namespace RollJumpGame {
 
@@ -19,34 +20,28 @@ void MoveTween::OnStart() {
 }
 
 Routine MoveTween::Swing() {
-    // Seconds left on a leg below this count as none, since each frame's length is rounded to a float.
-    constexpr double Slack = 1e-4;
     bool towardsTo = true;
     bool first = true;
     for (;;) {
-        const Vec3 start = Object().Position();
         const Vec3 target = towardsTo ? toPos : fromPos;
-        const double legSeconds = first ? glm::length(target - start) / speed : duration;
+        const float legSeconds = first ? glm::length(target - Object().Position()) / speed : duration;
         first = false;
         // The turn is announced a moment before the leg ends, so that the balloon can lean into it.
-        const double announceAt = legSeconds - timeDelay;
+        const float announceAt = legSeconds - timeDelay;
         bool announced = false;
         const auto announce = [&] {
             announced = true;
             (towardsTo != reversed) ? OnAboutToMoveLeft() : OnAboutToMoveRight();
         };
         if (announceAt <= 0) announce();
-        // The place follows the time spent on the leg rather than adding up steps, so that it lands on the bound.
-        for (double elapsed = 0; elapsed < legSeconds - Slack;) {
+        const Tween leg = Tweens::Move(Object(), target, legSeconds).SetEase(moveEase);
+        // A frame passes at least, also where the bounds are in one place and a leg takes no time.
+        double elapsed = 0;
+        do {
             co_await NextFrame();
             elapsed += Time::Delta();
-            const bool arrived = elapsed >= legSeconds - Slack;
-            Object().SetPosition(arrived ? target : glm::mix(start, target, static_cast<float>(elapsed / legSeconds)));
             if (!announced && elapsed >= announceAt) announce();
-        }
-        Object().SetPosition(target);
-        // Bounds in one place leave nothing to swing between, and would never let a frame pass.
-        if (duration <= Slack) co_return;
+        } while (leg.IsActive());
         towardsTo = !towardsTo;
     }
 }

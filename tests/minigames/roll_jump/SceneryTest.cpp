@@ -129,11 +129,12 @@ TEST_F(RollJumpScenery, ASwingingBalloonAnnouncesEachTurnAMomentBeforeIt) {
 }
 
 TEST_F(RollJumpScenery, EveryLegOfASwingLandsOnItsBoundInTheFrameItsTimeRunsOut) {
-    // Speeds at which each leg lasts a whole number of frames: from the middle to a bound, then bound to bound.
+    // Speeds at which each leg lasts a whole number of frames: from the middle to a bound, then bound to bound. The
+    // swing starts in the frame that opens the scene, which counts towards the first leg as it does for every tween.
     const struct {
         float speed;
         int firstFrames, legFrames;
-    } cases[] = {{2, 105, 210}, {3, 70, 140}};
+    } cases[] = {{2, 105 - 1, 210}, {3, 70 - 1, 140}};
     for (const auto& swingCase : cases) {
         Ref<MoveTween> swing;
         Open([&] {
