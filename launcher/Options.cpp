@@ -71,7 +71,9 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
         if (*sceneGiven) options.settings.homeScene = scene;
         CheckHomeScene(options.settings.homeScene);
         if (options.settings.homeScene == "MainScene" && options.settings.versionFileHost.empty()) {
-            throw std::runtime_error("the lobby needs a server: give --config, or try ./play --lobby");
+            throw std::runtime_error(
+                *configGiven ? fmt::format("the lobby needs a server: \"{}\" names no versionFileHost", config)
+                             : "the lobby needs a server: give --config, or try ./play --lobby");
         }
         std::error_code unreadable;
         if (dataFolder.empty() || (fs::exists(dataFolder, unreadable) && !fs::is_directory(dataFolder, unreadable))) {

@@ -42,6 +42,22 @@ TEST_F(Program, ABadOptionOrFileGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(Program, ALobbyWithoutAServerIsToldWhatIsMissing) {
+    const std::string noHost = dataFolder.Path() / "no-host.json";
+    ASSERT_TRUE(Files::Write(noHost, R"({"homeScene": "MainScene"})"));
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"zavrik", "--scene", "MainScene"}, "give --config"},
+        {{"zavrik", "--config", noHost.c_str()}, "\"" + noHost + "\" names no versionFileHost"},
+        {{"zavrik", "--config", noHost.c_str(), "--scene", "MainScene"}, "names no versionFileHost"}};
+    for (const auto& [argv, expected] : cases) {
+        testing::internal::CaptureStderr();
+        const auto parsed = Options::Parse(Options::Program::Game, static_cast<int>(argv.size()), argv.data());
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(parsed, testing::VariantWith<int>(Options::UsageError)) << message;
+        EXPECT_THAT(message, testing::HasSubstr(expected));
+    }
+}
+
 TEST_F(Program, TheDriverTakesOnlySeedsThatSixtyFourBitsHold) {
     const auto parse = [](const char* seed) {
         const char* argv[] = {"zavrik-drive", "--seed", seed};
