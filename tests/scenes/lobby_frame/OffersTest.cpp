@@ -72,6 +72,14 @@ TEST_F(Offers, TheStarterOfferShowsAtEveryPlaceAndItsPopupLocksSwipesOnceUntilCl
     for (const auto& place : Places()) EXPECT_TRUE(place->ActiveDisplay()) << place->_displayName;
     EXPECT_FALSE(Locked());  // A regular offer waits for its button.
 
+    // Making the popup's display ready hides it, and that hide is told too.
+    const auto readied = Events("special_offer_closed");
+    EXPECT_FALSE(readied.empty());
+    for (const Json& hide : readied) {
+        EXPECT_EQ(hide["offer_name"], "StarterOffer");
+        EXPECT_EQ(hide["triggered_screen"], "MainScene");
+    }
+
     Tap("OpenOffer");
     ASSERT_TRUE(StepUntil([] { return Locked(); }, 3));
     Popup()->OpenSpecialOfferPopup(nullptr, "");  // Once more while it is open.
@@ -84,11 +92,16 @@ TEST_F(Offers, TheStarterOfferShowsAtEveryPlaceAndItsPopupLocksSwipesOnceUntilCl
 
     const auto appeared = Events("special_offer_appear");
     const auto closed = Events("special_offer_closed");
-    ASSERT_EQ(closed.size(), 1u);
+    ASSERT_EQ(closed.size(), readied.size() + 1);
     ASSERT_FALSE(appeared.empty());
     EXPECT_EQ(appeared.front()["offer_name"], "StarterOffer");
-    EXPECT_EQ(closed.front()["offer_name"], "StarterOffer");
-    EXPECT_EQ(closed.front()["triggered_screen"], appeared.front()["triggered_screen"]);
+    EXPECT_EQ(closed.back()["offer_name"], "StarterOffer");
+    EXPECT_EQ(closed.back()["triggered_screen"], appeared.front()["triggered_screen"]);
+
+    // A display that another replaces has hidden as well, and so has the new one, made ready.
+    OfferAgain();
+    Step();
+    EXPECT_EQ(Events("special_offer_closed").size(), closed.size() + 2);
 }
 
 TEST_F(Offers, TheTimeLeftCountsDownAtEveryPlaceAlsoAfterVisitsToOtherPagesAndUnderAParkedOne) {
