@@ -1,4 +1,5 @@
 // Special offers at their places in the lobby: the store's card, the Game page's button and the popup.
+#include "app/audio/SoundsEnum.h"
 #include "engine/ui/Text.h"
 #include "lobby/controllers/ServerTimeController.h"
 #include "lobby/controllers/SpecialOffersController.h"
@@ -80,7 +81,10 @@ TEST_F(Offers, TheStarterOfferShowsAtEveryPlaceAndItsPopupLocksSwipesOnceUntilCl
         EXPECT_EQ(hide["triggered_screen"], "MainScene");
     }
 
+    Report();
     Tap("OpenOffer");
+    const auto sounds = Report()["sounds"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::ranges::count(sounds, SoundsEnum::mainmenu_buttons_primaryButtonClick), 1) << "one click a tap";
     ASSERT_TRUE(StepUntil([] { return Locked(); }, 3));
     Popup()->OpenSpecialOfferPopup(nullptr, "");  // Once more while it is open.
     StepSeconds(0.5);
