@@ -6,7 +6,7 @@
 #include "app/audio/SoundManager.h"
 #include "app/text/TextProvider.h"
 #include "engine/core/Regex.h"
-#include "engine/time/Waits.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/controllers/IronSourceManager.h"
@@ -99,7 +99,7 @@ void SpecialOfferView::Init(const ActiveSpecialOfferPtr& offer, const StoreContr
 }
 
 void SpecialOfferView::SetVisible(bool active, const std::string& triggerPlace, bool immediate) {
-    if (!active) _countDown.Stop();
+    if (!active) _countDown->Clear();
     if (!_showHideAnim) {
         Object().SetActive(active);
         _openedStateChanged->Emit(active);
@@ -121,18 +121,17 @@ void SpecialOfferView::SetVisible(bool active, const std::string& triggerPlace, 
         return;
     }
     if (_timer && *_offer && _timeController) {
-        _countDown.Stop();
-        _countDown = StartRoutine(CountDown());
+        _countDown->Clear();
+        ShowTimeLeft();
+        Every(TimerPeriod, Clock::Real).Subscribe([this] { ShowTimeLeft(); }).AddTo(*_countDown);
     }
     *_triggerPlace = triggerPlace;
 }
 
-Routine SpecialOfferView::CountDown() {
-    while (true) {
-        const TimeSpan left = (*_offer)->EndTime - _timeController->Now();
-        _timer->SetLiteralText(TextProvider::FormatTimeSpan(std::max(left, TimeSpan::zero())));
-        co_await RealSeconds(TimerPeriod);
-    }
+void SpecialOfferView::ShowTimeLeft() {
+    if (!_timer || !*_offer || !_timeController) return;
+    const TimeSpan left = (*_offer)->EndTime - _timeController->Now();
+    _timer->SetLiteralText(TextProvider::FormatTimeSpan(std::max(left, TimeSpan::zero())));
 }
 
 void SpecialOfferView::OnBuy() {
@@ -146,7 +145,8 @@ void SpecialOfferView::OnWathcAds() {
     }
 }
 
-void SpecialOfferView::DependencyInitialize(IDependencyContainer& container, const Lifetime&) {
+void SpecialOfferView::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
+    lifetime.Add(*_countDown);
     _storeController = container.GetService<StoreController>();
     _timeController = container.GetService<ServerTimeController>();
     _ironSourceManager = container.GetService<IronSourceManager>();
@@ -158,7 +158,7 @@ void SpecialOfferView::DependencyInitialize(IDependencyContainer& container, con
 void SpecialOfferView::Dispose() {
     for (Subscription& handler : *_handlers) handler.Dispose();
     _handlers->clear();
-    _countDown.Stop();
+    _countDown->Clear();
 }
 
 void SpecialOfferButtonView::Init(const ActiveSpecialOfferPtr& offer, const StoreController::ItemPtr& item,

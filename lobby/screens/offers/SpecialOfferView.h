@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/wiring/Dependency.h"
-#include "engine/time/Routine.h"
 #include "lobby/controllers/SpecialOffer.h"
 #include "lobby/controllers/StoreController.h"
 
@@ -45,7 +44,7 @@ protected:
 
 private:
     void ShowRewards(const Lobby::Controller::ActiveSpecialOfferPtr& offer);
-    Routine CountDown();
+    void ShowTimeLeft();
 
     Ref<Lobby::Controller::StoreController> _storeController;
     Ref<Lobby::Controller::ServerTimeController> _timeController;
@@ -55,7 +54,9 @@ private:
     Transient<Lobby::Controller::ActiveSpecialOfferPtr> _offer;
     Transient<std::string> _triggerPlace;
     Transient<Subject<bool>> _openedStateChanged;
-    RoutineHandle _countDown;
+    /// The timer label's repetition while the display shows. It belongs to the display's lifetime group, so that it
+    /// goes on while the display's object is inactive, as under a parked page.
+    Transient<Lifetime> _countDown;
 };
 
 /// A small display that opens the offer's popup.

@@ -133,7 +133,6 @@ void SpecialOfferPopupViewController::OpenSpecialOfferPopup(const ActiveSpecialO
         _partsGestureSwitcher->AddLocker(this);
         *_locked = true;
     }
-    *_open = true;
     Report("special_offer_appear");
 }
 
@@ -143,8 +142,8 @@ void SpecialOfferPopupViewController::HidePopup() {
 
 void SpecialOfferPopupViewController::OnViewHidden() {
     if (_partsGestureSwitcher && std::exchange(*_locked, false)) _partsGestureSwitcher->RemoveLocker(this);
-    // A display that was hidden before it was ever opened has not been closed.
-    if (std::exchange(*_open, false)) Report("special_offer_closed");
+    // Every hide is told, also the one that makes a new offer ready and the one of a display that is replaced.
+    Report("special_offer_closed");
 }
 
 void SpecialOfferPopupViewController::Report(const std::string& event) const {
@@ -156,9 +155,10 @@ void SpecialOfferPopupViewController::Report(const std::string& event) const {
 }
 
 void SpecialOfferPopupViewController::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
-    SpecialOfferViewController::DependencyInitialize(container, lifetime);
+    // Before the base follows the offer, so that the hide which makes a present offer ready is told as well.
     _analyticsAggregator = container.GetService<Analytics::AnalyticsAggregator>();
     _partsGestureSwitcher = container.GetService<PartsGestureSwitcher>();
+    SpecialOfferViewController::DependencyInitialize(container, lifetime);
     if (_miniGame) {
         if (const auto run = container.GetService<MinigameCommons::IMinigameManager>()) {
             run->MinigameState()

@@ -83,7 +83,7 @@ public:
 private:
     void Report(const std::string& event) const;
 
-    Transient<bool> _openPending, _locked, _open;
+    Transient<bool> _openPending, _locked;
     Ref<PartsGestureSwitcher> _partsGestureSwitcher;
     Ref<Analytics::AnalyticsAggregator> _analyticsAggregator;
 };

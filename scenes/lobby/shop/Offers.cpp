@@ -95,7 +95,8 @@ SceneObject& PopupTemplate(const std::string& name, bool advert) {
 SceneObject& ButtonTemplate() {
     SceneObject& object = Center(OfferButtonSize).ApplyTo(CreateTemplate("OfferButton")).Object();
     auto& view = object.AddComponent<SpecialOfferButtonView>();
-    Button& open = WithClick(IconButton(object, "OpenOffer", "gift", Top(Vec2(118), {0, 2}), UIPalette::Pink));
+    // The display plays the click itself when it opens the popup.
+    Button& open = IconButton(object, "OpenOffer", "gift", Top(Vec2(118), {0, 2}), UIPalette::Pink);
     view._showPopupButton = open;
     Badge(open.Object(), "Sale", TopRight(Vec2(52), {-14, -8})).SetLiteralText("%");
     Animate(object, Clip("Beckon", 1.2f).Loop().Pulse("OpenOffer", Vec3(0.08f)));
