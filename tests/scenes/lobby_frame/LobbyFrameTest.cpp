@@ -246,6 +246,25 @@ TEST_F(LobbyFrame, ATimerCutLandsWhereverTheFreeTicketStands) {
     ExpectWalletMatchesServer();
 }
 
+/// The server may not take it: then the counter stays as the server's, and the ticket waits on the button.
+TEST_F(LobbyFrame, AFreeTicketThatTheServerDidNotGiveStaysOnTheButton) {
+    SignIn();
+    server.Command("timer", {{"type", "TICKET"}, {"seconds", 1}});
+    ExpectToSee("Free ticket!");
+    const int tickets = Wallet().Ticket().Value();
+    server.Command("fault", {{"kind", "reset"}, {"count", 4}});
+    Tap("FreeTicket");
+    StepSeconds(3);
+    EXPECT_EQ(Counter("Tickets"), std::to_string(tickets));
+    ExpectWalletMatchesServer();
+    ExpectToSee("Free ticket!", 1);
+
+    Tap("FreeTicket");
+    EXPECT_TRUE(StepUntil([&] { return Counter("Tickets") == std::to_string(tickets + 1); }));
+    EXPECT_EQ(Events("free_ticket_get").size(), 2u);
+    ExpectWalletMatchesServer();
+}
+
 TEST_F(LobbyFrame, TheLastMinutesRaiseTheAlarmAndTheTickerTellsOfThemOutsideTheShop) {
     server.Command("clock", {{"seconds", 540}, {"beforeEndOf", "daily"}});
     server.Command("score", {{"points", 99999999}, {"kind", "ticket"}});
