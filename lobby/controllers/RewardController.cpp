@@ -97,20 +97,36 @@ Task<bool> RewardController::Collect(int rewardId, bool applyRewardToUser) {
     const RewardPtr reward = FindRewardById(rewardId);
     if (!reward) co_return false;
 
-    if (applyRewardToUser) {
-        if (_analytics) {
-            _analytics->GetEvent(AnalyticsConsts::REWARD_COLLECTED)
-                .AddParam(AnalyticsConsts::REWARD_TYPE, reward->Type)
-                .AddParam(AnalyticsConsts::REWARD_COUNT, BalanceText(reward->Balance))
-                .Send();
-        }
-        _userController->AddReward(reward);
-    }
+    if (applyRewardToUser) Credit(reward);
     _rewards.Remove(reward);
     co_return co_await Protocol->CollectReward(rewardId);
 }
 
 void RewardController::CollectNoAwait(int rewardId, bool applyRewardToUser) { Collect(rewardId, applyRewardToUser); }
+
+Task<bool> RewardController::CollectOrKeep(int rewardId) {
+    const RewardPtr reward = FindRewardById(rewardId);
+    if (!reward) co_return false;
+
+    _rewards.Remove(reward);
+    const bool failed = co_await Protocol->CollectReward(rewardId);
+    if (!failed) {
+        Credit(reward);
+    } else if (!FindRewardById(rewardId)) {  // The server may have pushed it again meanwhile.
+        _rewards.Add(reward);
+    }
+    co_return failed;
+}
+
+void RewardController::Credit(const RewardPtr& reward) {
+    if (_analytics) {
+        _analytics->GetEvent(AnalyticsConsts::REWARD_COLLECTED)
+            .AddParam(AnalyticsConsts::REWARD_TYPE, reward->Type)
+            .AddParam(AnalyticsConsts::REWARD_COUNT, BalanceText(reward->Balance))
+            .Send();
+    }
+    _userController->AddReward(reward);
+}
 
 std::vector<RewardPtr> RewardController::FindRewards(const Filter& filter) const {
     std::vector<RewardPtr> found;

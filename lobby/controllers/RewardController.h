@@ -83,6 +83,9 @@ public:
     /// Gives "failed". The reward is removed and credited at once, and stays so whatever the server says.
     Task<bool> Collect(int rewardId, bool applyRewardToUser);
     void CollectNoAwait(int rewardId, bool applyRewardToUser);
+    /// Gives "failed" too, for a screen that shows a reward as taken only once the server holds it. The reward leaves
+    /// the pending ones at once; it is credited when the server has taken it, and is pending again when it has not.
+    Task<bool> CollectOrKeep(int rewardId);
 
     Schema::RewardPtr FindRewardById(int rewardId) const;
     Schema::RewardPtr FindRewardBySource(RewardSource source) const;
@@ -110,6 +113,7 @@ private:
     Task<> OnRewardPushed(Schema::RewardPtr reward);
     std::vector<Schema::RewardPtr> FindRewards(const Filter& filter) const;
     Schema::RewardPtr FindReward(const Filter& filter) const;
+    void Credit(const Schema::RewardPtr& reward);
 
     // See RewardAnnouncements.cpp.
     Task<> Announce(Schema::RewardPtr reward);

@@ -4,6 +4,7 @@
 #include "app/text/TextProvider.h"
 #include "app/wiring/MainEventHandler.h"
 #include "app/wiring/MessageEvents.h"
+#include "engine/time/Timers.h"
 #include "lobby/controllers/RewardController.h"
 #include "lobby/controllers/UserController.h"
 #include "server/model/ShopItem.h"
@@ -16,6 +17,11 @@ using Schema::ShopItemPtr;
 using ShopItemExtensions::GetPlatformId;
 
 namespace {
+
+/// A purchase that the server did not take is offered again after this, and then after twice as long each time, up
+/// to the last.
+constexpr double FirstRetrySeconds = 5;
+constexpr double LastRetrySeconds = 60;
 
 template <class List, class Test>
 auto FirstOrNull(const List& list, Test test) {
@@ -143,14 +149,41 @@ Task<> StoreController::SendPurchaseToServer(StoreProductPtr product) {
                                       product->transactionID);
     }
     _processingPurchase.Set(true);
+    const bool taken = co_await OfferToServer(product);
+    _userController->PurchaseCompleted();
+    _processingPurchase.Set(false);
+    if (taken) co_return;
 
+    MessageEvent message;
+    message.text = Strings::Format(TextProvider::Translate("PURCHASE_NOT_TAKEN"), NameOf(*product));
+    message.buttonLabels = {TextProvider::Translate("Button_OK")};
+    MainEventHandler::AddToEventStream(std::move(message));
+    OfferAgainLater(product, FirstRetrySeconds);
+}
+
+std::string StoreController::NameOf(const StoreProduct& product) const {
+    const auto item = FirstOrNull(
+        _shopItems, [&](const ShopItemPtr& shopItem) { return GetPlatformId(*shopItem) == product.definition.id; });
+    return item ? TextProvider::GetShopItemName(item->Name) : product.localizedTitle;
+}
+
+Task<bool> StoreController::OfferToServer(StoreProductPtr product) {
     // The receipt goes as a text, which the request escapes.
     const auto reply =
         co_await Protocol->BuyShopItem(Schema::PlatformType::Android, FixNestedJson(product->receipt), std::nullopt);
-    if (reply.Value || CheckTransactionPresentError(reply.Errors)) _iapManager->ConfirmPendingPurchase(product);
+    const bool taken = reply.Value || CheckTransactionPresentError(reply.Errors);
+    if (taken) _iapManager->ConfirmPendingPurchase(product);
+    co_return taken;
+}
 
-    _userController->PurchaseCompleted();
-    _processingPurchase.Set(false);
+void StoreController::OfferAgainLater(StoreProductPtr product, double seconds) {
+    After(seconds, Clock::Real)
+        .Subscribe([this, product, seconds] { OfferAgain(product, std::min(2 * seconds, LastRetrySeconds)); })
+        .AddTo(_lifetime);
+}
+
+Task<> StoreController::OfferAgain(StoreProductPtr product, double nextSeconds) {
+    if (!co_await OfferToServer(product)) OfferAgainLater(product, nextSeconds);
 }
 
 bool StoreController::CheckTransactionPresentError(const std::vector<HttpTransport::Error>& errors) {

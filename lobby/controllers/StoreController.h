@@ -67,7 +67,15 @@ private:
     void OnFetchFail();
     void OnStoreControllerChange(bool ready);
     void OnStoreFailed(const IAPManager::StoreFail& failure);
+    /// One that the server does not take is told of, and offered again through the session until it is taken. The
+    /// store keeps it meanwhile, and reports it again at the next start.
     Task<> SendPurchaseToServer(StoreProductPtr product);
+    /// Whether the server has taken it, when it is then confirmed to the store.
+    Task<bool> OfferToServer(StoreProductPtr product);
+    void OfferAgainLater(StoreProductPtr product, double seconds);
+    /// As its card names it.
+    std::string NameOf(const StoreProduct& product) const;
+    Task<> OfferAgain(StoreProductPtr product, double nextSeconds);
     void OnRewardAdd(const Schema::RewardPtr& reward);
     void OnRewardRemove(const Schema::RewardPtr& reward);
     void LogPurchaseCompletedAnalytics(const Schema::ShopItem& item);

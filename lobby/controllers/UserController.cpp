@@ -80,12 +80,6 @@ void UserController::AdoptSocialName() {
     if (!name.empty() && name != ISocialService::NoUserName && User.Nickname().Value().empty()) Rename(name);
 }
 
-Task<Json> UserController::Spend(Schema::BalanceParams balanceParams) {
-    const Json reply = co_await Protocol->ReduceBalance(balanceParams);
-    if (!reply.is_null()) User.Balance.ReduceBalance(balanceParams);
-    co_return reply;
-}
-
 Task<bool> UserController::ReduceBalance(Schema::BalanceParams balanceParams) {
     Json reply;
     try {
@@ -103,13 +97,15 @@ Task<bool> UserController::ReduceBalance(Schema::BalanceParams balanceParams) {
 }
 
 Task<std::shared_ptr<RewardHash>> UserController::SpentTicket() {
-    const Json reply = co_await Spend(OneOf(&Schema::BalanceParams::Ticket));
-    co_return reply.is_null() ? nullptr : TakeProof(reply, Consts::HashKey_Ticket, _ticketHash);
+    const Schema::BalanceParams spent = OneOf(&Schema::BalanceParams::Ticket);
+    const Json reply = co_await Protocol->ReduceBalance(spent);
+    co_return reply.is_null() ? nullptr : Charge(spent, TakeProof(reply, Consts::HashKey_Ticket, _ticketHash));
 }
 
 Task<std::shared_ptr<TrainingTicketHash>> UserController::SpentTrainingTicket() {
-    const Json reply = co_await Spend(OneOf(&Schema::BalanceParams::TrainingTicket));
-    co_return reply.is_null() ? nullptr : TakeTrainingTicketHash(reply);
+    const Schema::BalanceParams spent = OneOf(&Schema::BalanceParams::TrainingTicket);
+    const Json reply = co_await Protocol->ReduceBalance(spent);
+    co_return reply.is_null() ? nullptr : Charge(spent, TakeTrainingTicketHash(reply));
 }
 
 std::shared_ptr<TrainingTicketHash> UserController::TakeTrainingTicketHash(const Json& reply) {

@@ -33,7 +33,7 @@ public:
 
     /// True when it was spent.
     Task<bool> ReduceBalance(Schema::BalanceParams balanceParams);
-    /// Null when the server refuses; a proof that is not `valid` when it agrees but sends none.
+    /// Null when the server refuses. A reply without a `valid` proof tells of no spend, and leaves the wallet as it is.
     Task<std::shared_ptr<RewardHash>> SpentTicket();
     Task<std::shared_ptr<TrainingTicketHash>> SpentTrainingTicket();
     /// The name is that of a count, such as "UniversalTimeSlow".
@@ -80,8 +80,12 @@ protected:
 private:
     void RestoreTrainingTicketHashes(const std::vector<Schema::ActionTransactionPtr>& actionTransactions);
     void AdoptSocialName();
-    /// The server's object of proofs, or null when nothing was spent.
-    Task<Json> Spend(Schema::BalanceParams balanceParams);
+    /// Takes what was spent off the wallet, when the proof of it is valid.
+    template <class Proof>
+    std::shared_ptr<Proof> Charge(const Schema::BalanceParams& spent, std::shared_ptr<Proof> proof) {
+        if (proof->valid) User.Balance.ReduceBalance(spent);
+        return proof;
+    }
     std::shared_ptr<TrainingTicketHash> TakeTrainingTicketHash(const Json& reply);
 
     Ref<ServerTimeController> _serverTimeController;

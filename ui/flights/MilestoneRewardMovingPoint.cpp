@@ -53,10 +53,10 @@ void MilestoneRewardMovingPoint::SendOn(Ref<MilestoneRewardMovingPoint>& waiting
 }
 
 void MilestoneRewardMovingPoint::Continue() {
-    if (!_leaving) _leaving = StartRoutine(LeaveCenter());
+    if (!_leaving) _leaving = Run(LeaveCenter());
 }
 
-void MilestoneRewardMovingPoint::OnMovingStarted() { StartRoutine(_piecePrototype ? MoveToCenter() : LandUnseen()); }
+void MilestoneRewardMovingPoint::OnMovingStarted() { Run(_piecePrototype ? MoveToCenter() : LandUnseen()); }
 
 SceneObject& MilestoneRewardMovingPoint::CopyPrototype() {
     return Instantiate(*_piecePrototype, _selectedConfig.PieceSpawnPoint->Position(), _piecePrototype->Rotation(),

@@ -30,6 +30,7 @@ void MovingPoint::DependencyInitialize(IDependencyContainer& initialiser, const 
 void MovingPoint::Dispose() {
     _onMovingComplete.Complete();
     _frames.Dispose();
+    _running.Dispose();
     _onFirstDeltaStart.Dispose();
     _onDeltaStart.Dispose();
     _onDeltaComplete.Dispose();
@@ -38,4 +39,8 @@ void MovingPoint::Dispose() {
 void MovingPoint::LandWhole() {
     DeltaComplete(CountDelta);
     StopMoving();
+}
+
+RoutineHandle MovingPoint::Run(Routine routine) {
+    return std::move(routine).Start([this](Subscription running) { std::move(running).AddTo(_running); });
 }

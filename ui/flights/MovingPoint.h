@@ -6,6 +6,7 @@
 #include "app/wiring/Dependency.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 class DependancyContainer;
 
@@ -43,6 +44,9 @@ protected:
 
     /// Reports all that is left as landed, and stops.
     void LandWhole();
+    /// Starts a routine of the flight that goes on while the flight is hidden, as it is when its receptacle is, so
+    /// that it lands wherever the receptacle stands. The flight's disposal stops it.
+    RoutineHandle Run(Routine routine);
 
     Ref<DependancyContainer> container;
     Lifetime LifeTime;
@@ -52,4 +56,5 @@ private:
     Subject<> _onFirstDeltaStart, _onMovingComplete;
     Subject<int> _onDeltaStart, _onDeltaComplete;
     Subscription _frames;
+    Lifetime _running;
 };

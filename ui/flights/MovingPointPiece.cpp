@@ -11,7 +11,7 @@ BezierLine2D FlightPath(Vec3 from, const std::array<Ref<SceneObject>, 2>& handle
 void MovingPointPiece::StartMoving(const std::string&, Vec3 targetPos, float lifeTime) {
     _isMoving = true;
     _onMovingStart.Emit(this);
-    StartRoutine(Fly(targetPos, lifeTime));
+    RunRoutine(Fly(targetPos, lifeTime)).AddTo(_flying);
 }
 
 void MovingPointPiece::FinishMoving() {
@@ -21,6 +21,7 @@ void MovingPointPiece::FinishMoving() {
 }
 
 void MovingPointPiece::Dispose() {
+    _flying.Dispose();
     if (_isMoving && IsAlive()) FinishMoving();
     _onMovingComplete.Dispose();
 }

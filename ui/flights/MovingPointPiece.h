@@ -1,4 +1,4 @@
-/// One share of a flight, which flies once along a curve, in real time.
+/// One share of a flight, which flies once along a curve, in real time, also while it is hidden.
 #pragma once
 
 #include <array>
@@ -42,6 +42,7 @@ private:
 
     Subject<Ref<MovingPointPiece>> _onMovingStart, _onMovingComplete;
     bool _isMoving = false;
+    Lifetime _flying;
 };
 
 /// As it leaves, it drops the count that it showed and plays a clip.

@@ -27,7 +27,7 @@ void RouletteItemMovingPoint::Configure(const std::string& matName, const std::s
     }
 }
 
-void RouletteItemMovingPoint::OnMovingStarted() { StartRoutine(_piecePrototype ? Celebrate() : LandUnseen()); }
+void RouletteItemMovingPoint::OnMovingStarted() { Run(_piecePrototype ? Celebrate() : LandUnseen()); }
 
 SceneObject& RouletteItemMovingPoint::CopyPrototype() {
     // World units taken as local ones: under a camera's canvas, the copies gather close to the parent's origin.
@@ -42,6 +42,6 @@ Routine RouletteItemMovingPoint::Celebrate() {
 
     _startPosition = _piecePrototype->Position();
     CreatePieces();
-    StartRoutine(SendPieces(_categoryName, _moveTime, Clock::Game));
+    Run(SendPieces(_categoryName, _moveTime, Clock::Game));
     if (clips.size() > 1) _anim->Play(clips[1]->name);
 }

@@ -7,7 +7,7 @@
 
 void TicketMovingPoint::OnMovingStarted() {
     _movingTimeElapsed = 0;
-    StartRoutine(TakeOff());
+    Run(TakeOff());
 }
 
 void TicketMovingPoint::UpdateMoving(int64_t) {

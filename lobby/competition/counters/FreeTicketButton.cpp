@@ -90,12 +90,12 @@ void FreeTicketButton::OnSubmitComplete(MovingPoint& flight) {
     MovingPointsReceptacle::OnSubmitComplete(flight);
 }
 
-void FreeTicketButton::CollectReward() {
+Task<> FreeTicketButton::CollectReward() {
     if (const auto prompt = RatingPrompt::Instance()) prompt->IncrementCustomCounter();
     Hold(&FreeTicketButton::_collectAnimIsPlaying, _collectTicketDuration);
     UpdateButtonState();
     const Schema::RewardPtr reward = _rewardController->FindTimerRewardBySource(RewardSourceType::ticket);
-    _rewardController->CollectNoAwait(reward->Id, true);
+    if (co_await _rewardController->CollectOrKeep(reward->Id)) co_return;
     PlayTicketCollect(reward->Balance ? reward->Balance->Ticket : 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/reactive/Property.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Task.h"
 #include "lobby/controllers/Names.h"
 #include "server/model/Names.h"
 #include "ui/flights/MovingPointsReceptacle.h"
@@ -42,7 +43,8 @@ protected:
     void OnSubmitComplete(MovingPoint& flight) override;
 
 private:
-    void CollectReward();
+    /// The ticket flies once the server holds it. One that the server did not take stays on the button.
+    Task<> CollectReward();
     void PlayTicketCollect(int collectCount);
     void PlayCollectCutTimeAnim(int rollSeconds);
     void PlayTimerRollAnim(int rollSeconds, float duration);

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutTransform.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPart.h"
+#include "lobby/screens/main/PartsGestureSwitcher.h"
 
 using enum MainUIViewPartsSwitcher::SwipeType;
 
@@ -94,7 +95,12 @@ void MainUIViewPartsSwitcher::OnStart() {
 
 void MainUIViewPartsSwitcher::DependencyInitialize(IDependencyContainer& container, const Lifetime&) {
     _mainUiView = container.GetService<MainUIView>();
+    _gestures = container.GetService<PartsGestureSwitcher>();
     Disabled.Set(false);
+}
+
+bool MainUIViewPartsSwitcher::IsFree() const {
+    return !InProgress() && !Disabled.Value() && !(_gestures && _gestures->IsLocked());
 }
 
 MainUIViewPartsSwitcher::MoveData MainUIViewPartsSwitcher::Route(MoveData move, PartTypes fromPart,

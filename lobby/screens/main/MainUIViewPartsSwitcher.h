@@ -11,8 +11,10 @@
 
 class MainUIView;
 class MainUIViewPart;
+class PartsGestureSwitcher;
 
-/// A drag or a jump that comes during another, or while `Disabled`, is refused without a word.
+/// A drag or a jump that comes during another, while `Disabled` or while a lock is held on the gestures, is refused
+/// without a word: whatever holds the lock stays on screen.
 class MainUIViewPartsSwitcher : public ExtendedBehaviour,
                                 public IDependency,
                                 public ITypeProvider,
@@ -63,7 +65,7 @@ public:
     void Dispose() override { _onPartMovement.Complete(); }
 
 private:
-    bool IsFree() const { return !InProgress() && !Disabled.Value(); }
+    bool IsFree() const;
     MoveData Route(MoveData move, PartTypes fromPart, PartTypes toPart) const;
     void Drag(MoveData move, float delta);
     void FinishDrag();
@@ -77,6 +79,7 @@ private:
     double _lastStartDragTime = 0;
     bool _swipeInProgress = false;
     Ref<MainUIView> _mainUiView;
+    Ref<PartsGestureSwitcher> _gestures;
     Subject<MoveData> _onPartMovement;
     MoveData _currentPartMoveData, _nextPartMoveData;
 };

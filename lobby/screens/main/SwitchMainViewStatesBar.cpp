@@ -4,11 +4,8 @@
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPart.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
-#include "lobby/screens/main/PartsGestureSwitcher.h"
 
-void SwitchMainViewStatesBar::SetState(int partIndex) {
-    if (!_gestures || !_gestures->IsLocked()) SetState(static_cast<PartTypes>(partIndex), "tap");
-}
+void SwitchMainViewStatesBar::SetState(int partIndex) { SetState(static_cast<PartTypes>(partIndex), "tap"); }
 
 void SwitchMainViewStatesBar::SetState(PartTypes type, const std::string& openType) {
     if (_partsSwitcher) _partsSwitcher->SetActivePart(type, openType);
@@ -17,7 +14,6 @@ void SwitchMainViewStatesBar::SetState(PartTypes type, const std::string& openTy
 void SwitchMainViewStatesBar::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     const auto view = container.GetService<MainUIView>();
     _partsSwitcher = container.GetService<MainUIViewPartsSwitcher>();
-    _gestures = container.GetService<PartsGestureSwitcher>();
     view->CurrentPart()
         .Subscribe([this](const Ref<MainUIViewPart>& part) {
             if (part) _animator->SetInteger(ActiveParameter, static_cast<int>(part->PartType()));

@@ -6,7 +6,6 @@
 
 class Animator;
 class MainUIViewPartsSwitcher;
-class PartsGestureSwitcher;
 
 class SwitchMainViewStatesBar : public Component, public IDependency, public ITypeProvider {
 public:
@@ -20,13 +19,13 @@ public:
 
     Ref<Animator> _animator;
 
-    /// A tap on a tab. Like a swipe, it does nothing while the gestures are locked.
+    /// A tap on a tab.
     void SetState(int partIndex);
+    /// Like a swipe, it does nothing while the gestures are locked.
     void SetState(PartTypes type, const std::string& openType);
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
 
 private:
     Ref<MainUIViewPartsSwitcher> _partsSwitcher;
-    Ref<PartsGestureSwitcher> _gestures;
 };

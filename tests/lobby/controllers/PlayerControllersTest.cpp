@@ -23,10 +23,12 @@ TEST_F(UserControllerTest, SpendsOnlyWhatTheServerAgreesToAndHandsOutEachProofOn
 
     server->answers["reduceBalance"] = {{"ticket", {{"hash", "t"}}}};
     EXPECT_TRUE(Await(user->ReduceBalance({})));
-    EXPECT_EQ(Tickets(), 4);
+    EXPECT_EQ(Tickets(), 5) << "a reply without a valid proof is no spend";
     EXPECT_EQ(user->UseSpinHash(), "s");
     EXPECT_EQ(user->UseSpinHash(), "");
     EXPECT_EQ(user->UseChallengeTicketHash(), "t");
+    EXPECT_TRUE(Await(user->SpentTicket())->valid);
+    EXPECT_EQ(Tickets(), 4);
 
     user->SpendBooster("UniversalTimeSlow");
     EXPECT_THAT(server->Sent("reduceBalance").back(), HasSubstr("universalTimeSlow: 1"));

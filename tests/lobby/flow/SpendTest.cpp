@@ -81,15 +81,20 @@ TEST_F(Spend, EveryFailureGivesInputBack) {
     PlayChallenge(-5);
     ExpectFailure();
 
-    for (const std::string reply : {R"({"data": {"reduceBalance": null}, "errors": [{"message": "no"}]})",
-                                    R"({"data": {"reduceBalance": {}}})"}) {
+    // A refusal, and replies without a valid proof: none is a spend, so the ticket stays on the counter.
+    const int tickets = Tickets();
+    for (const std::string reply :
+         {R"({"data": {"reduceBalance": null}, "errors": [{"message": "no"}]})", R"({"data": {"reduceBalance": {}}})",
+          R"({"data": {"reduceBalance": {"ticket": {"valid": false, "hash": "h"}}}})"}) {
         Await(Get<UserController>().GetAllFriends());
         server.Command("fault", {{"kind", "reply"}, {"status", 200}, {"body", reply}});
         PlayChallenge(GameId());
         ExpectFailure();
         EXPECT_TRUE(StepUntil([&] { return Shows("could not be used"); }));
         Tap("MessageOK");
+        EXPECT_EQ(Tickets(), tickets) << reply;
     }
+    ExpectWalletMatchesServer();
 
     server.Command("wallet", {{"ticket", 0}});
     EnterLobby();

@@ -91,6 +91,29 @@ TEST_F(Purchase, OneThatTheServerMissedIsSentAgainAtTheNextStart) {
     ExpectWalletMatchesServer();
 }
 
+TEST_F(Purchase, OneThatTheServerDoesNotTakeIsToldOfOnceAndOfferedAgainUntilItIs) {
+    Await(Get<UserController>().GetAllFriends());
+    Store().StartPurchase(Store().FindByName("ContinueTicket"), "");
+    const std::string busy = R"({"data": {"buyShopItem": null}, "errors": [{"message": "busy"}]})";
+    server.Command("fault", {{"kind", "reply"}, {"status", 200}, {"body", busy}, {"count", 2}});
+    Tap("StandInSucceed");
+    ASSERT_TRUE(StepUntil([] { return !Store().ProcessingPurchase().Value(); }));
+    ASSERT_TRUE(StepUntil([this] { return Shows("is paid for"); }, 2));
+    StepSeconds(0.6);
+    Shot("purchase-not-taken");
+    Tap("MessageOK");
+
+    // Again after 5 s, refused; and after 10 s more, taken.
+    StepSeconds(13);
+    EXPECT_EQ(StandInStore::UnconfirmedCount(), 1);
+    EXPECT_FALSE(Presented());
+    CollectPresented();
+    EXPECT_EQ(StandInStore::UnconfirmedCount(), 0);
+    EXPECT_FALSE(HasButton("MessageOK")) << "told once";
+    EXPECT_EQ(Get<UserController>().User.PurchasesCount().Value(), 1);
+    ExpectWalletMatchesServer();
+}
+
 TEST(Receipt, NestedJsonTextsAreUnfolded) {
     const std::string receipt = Json{{"Id", "a1"}, {"Payload", Json{{"json", R"({"n": "7"})"}}.dump()}}.dump();
     EXPECT_EQ(Json::parse(StoreController::FixNestedJson(receipt)),

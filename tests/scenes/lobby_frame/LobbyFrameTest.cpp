@@ -13,6 +13,7 @@
 #include "lobby/screens/games/StartMinigameButton.h"
 #include "lobby/screens/main/MainUIView.h"
 #include "lobby/screens/main/MainUIViewPartsSwitcher.h"
+#include "lobby/screens/main/PartsGestureSwitcher.h"
 #include "lobby/screens/ticker/OnlineNotificationsFaker.h"
 #include "lobby/screens/ticker/OnlineNotificationsView.h"
 #include "tests/support/game/LobbyPlaythrough.h"
@@ -209,6 +210,58 @@ TEST_F(LobbyFrame, TheFreeTicketLeadsToTheWheelsUntilACutTimerSetsItFree) {
     EXPECT_EQ(Counter("Tickets"), std::to_string(tickets)) << "still in the air";
     EXPECT_TRUE(StepUntil([&] { return Counter("Tickets") == std::to_string(tickets + 1); }));
     EXPECT_EQ(Events("free_ticket_get").size(), 1u);
+    ExpectWalletMatchesServer();
+}
+
+/// A prize on its way to the free ticket holds the page, and one lands also where the bar hides the button.
+TEST_F(LobbyFrame, ATimerCutLandsWhereverTheFreeTicketStands) {
+    SignIn();
+    GoTo(Spin);
+    server.Command("nextLot", {{"material", "cut_timer"}});
+    Tap("Spin");
+    Tap("StandInSucceed");
+    ASSERT_TRUE(StepUntil([this] { return HasButton("Collect"); }, 40));
+    Tap("Collect");
+    Step(10);
+    Tap("TicketsButton");
+    StepSeconds(0.5);
+    EXPECT_EQ(FindComponent<MainUIView>()->ActivePartType(), Spin) << "a counter's link waits as a tab does";
+    const auto cut = [] { return Get<TimersController>().GetFreeTicketTimeLeft() == TimeSpan::zero(); };
+    ASSERT_TRUE(StepUntil(cut, 10));
+    ASSERT_TRUE(StepUntil([] { return !FindComponent<PartsGestureSwitcher>()->IsLocked(); }, 5));
+    Tap("TicketsButton");
+    ExpectArrivalAt(Shop);
+
+    GoTo(Game);
+    Tap("FreeTicket");
+    ASSERT_TRUE(StepUntil([&] { return !cut(); }, 5)) << "a new timer";
+    const auto button = FindComponent<FreeTicketButton>();
+    MovingPoint& prize = Instantiate(*button->_ticketFlightTemplate, Ref(Canvas()));
+    FindRootContainer()->Appropriate(prize.Object());
+    button->Submit(prize);
+    GoTo(Shop);
+    EXPECT_FALSE(button->Object().ActiveInHierarchy());
+    EXPECT_TRUE(StepUntil(cut, 5));
+    GoTo(Leaders);
+    ExpectWalletMatchesServer();
+}
+
+/// The server may not take it: then the counter stays as the server's, and the ticket waits on the button.
+TEST_F(LobbyFrame, AFreeTicketThatTheServerDidNotGiveStaysOnTheButton) {
+    SignIn();
+    server.Command("timer", {{"type", "TICKET"}, {"seconds", 1}});
+    ExpectToSee("Free ticket!");
+    const int tickets = Wallet().Ticket().Value();
+    server.Command("fault", {{"kind", "reset"}, {"count", 4}});
+    Tap("FreeTicket");
+    StepSeconds(3);
+    EXPECT_EQ(Counter("Tickets"), std::to_string(tickets));
+    ExpectWalletMatchesServer();
+    ExpectToSee("Free ticket!", 1);
+
+    Tap("FreeTicket");
+    EXPECT_TRUE(StepUntil([&] { return Counter("Tickets") == std::to_string(tickets + 1); }));
+    EXPECT_EQ(Events("free_ticket_get").size(), 2u);
     ExpectWalletMatchesServer();
 }
 

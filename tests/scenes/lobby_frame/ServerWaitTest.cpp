@@ -63,8 +63,16 @@ TEST_F(ServerWait, APurchaseShowsOnlyTheShopsOwnWaitUntilItHasEnded) {
     }
     Shot("wait-shop");
 
-    // Once the purchase has ended at the request's time-out, another wait shows in the loading box again.
+    // Once the purchase has ended at the request's time-out, it is told of and offered again, which delivers it; then
+    // another wait shows in the loading box again.
     ASSERT_TRUE(StepUntil([this] { return !Shows("Talking to the store"); }, 35));
+    ASSERT_TRUE(StepUntil([this] { return Shows("is paid for"); }, 1));
+    Tap("MessageOK");
+    ASSERT_TRUE(StepUntil([this] { return HasButton("CollectReward"); }, 10));
+    for (int taps = 0; taps < 10 && HasButton("CollectReward"); ++taps) {
+        Tap("CollectReward");
+        StepSeconds(1.2);
+    }
     GoTo("SpinTab", PartTypes::Spin);
     Tap("PremiumWheelTab");
     ExpectTheWaitToShow([this] { Tap("Spin"); });

@@ -143,11 +143,14 @@ TEST_F(Swipes, AnInterruptedSwipeRollsBackAndGivesInputBack) {
     }
 }
 
-TEST_F(Swipes, LockersAreCountedAndAJumpRefusesAnother) {
+TEST_F(Swipes, LockersAreCountedAndHoldBackEveryJumpAndAJumpRefusesAnother) {
     gestures->AddLocker(this);
     gestures->AddLocker(this);
     gestures->RemoveLocker(this);
+    // A tab, a link such as a counter's, and the store's info bar.
     tabs->SetState(static_cast<int>(Shop));
+    tabs->SetState(Shop, "counter");
+    switcher->SetActivePart(Shop, "info_bar");
     ExpectAtRestOn(Game);
 
     gestures->RemoveLocker(this);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/wiring/DependancyContainer.h"
 #include "app/wiring/SceneWiring.h"
 #include "engine/animation/Clip.h"
@@ -85,6 +87,15 @@ protected:
         return flight;
     }
 
+    static TicketMovingPoint& Ticket() {
+        SceneObject& object = CreateObject("Ticket");
+        auto& ticket = object.AddComponent<TicketMovingPoint>();
+        ticket._movingTicket = object;
+        ticket._animation = AddHalfSecondClip(object);
+        ticket.CountDelta = 1;
+        return ticket;
+    }
+
     static ScoreItemMovingPoint& ScoreItem(int amount) {
         auto& flight = CreateObject("Score").AddComponent<ScoreItemMovingPoint>();
         flight.Init(amount, {});
@@ -147,11 +158,7 @@ TEST_F(FlightTest, EveryPrizeLandsWholeWhateverItsPiecesOrLook) {
 }
 
 TEST_F(FlightTest, ATicketFliesInGameTime) {
-    SceneObject& object = CreateObject("Ticket");
-    auto& ticket = object.AddComponent<TicketMovingPoint>();
-    ticket._movingTicket = object;
-    ticket._animation = AddHalfSecondClip(object);
-    ticket.CountDelta = 1;
+    auto& ticket = Ticket();
     Time::SetScale(0);
     PayOut(ticket);
     StepSeconds(3);
@@ -174,6 +181,33 @@ TEST_F(FlightTest, AHiddenCounterStaysUpAndOnTopUntilTheLastFlightHasLanded) {
     ASSERT_TRUE(AllLand());
     EXPECT_FALSE(wallet->Object().ActiveSelf());
     EXPECT_FALSE(wallet->GetComponent<Canvas>());
+}
+
+/// As when the counter stands on a bar that hides on some pages: each kind flies on unseen and lands on time.
+TEST_F(FlightTest, EveryKindLandsWhileItsCounterIsHidden) {
+    const struct {
+        std::string kind;
+        std::function<MovingPoint&()> make;
+        double seconds;
+    } cases[] = {{"prize", []() -> MovingPoint& { return Prize("ticket", 4, 2); }, 2.1},
+                 {"milestone", [this]() -> MovingPoint& { return Milestone("ticket", 3); }, 3.1},
+                 {"ticket", []() -> MovingPoint& { return Ticket(); }, 1.6},
+                 {"score", []() -> MovingPoint& { return ScoreItem(2); }, 0.8}};
+    SceneObject& bar = *wallet->Object().Parent();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MovingPoint& flight = c.make();
+        const int landed = wallet->count.Value() + flight.CountDelta;
+        PayOut(flight);
+        if (auto* milestone = dynamic_cast<MilestoneRewardMovingPoint*>(&flight)) milestone->Continue();
+        Step();
+        bar.SetActive(false);
+        StepSeconds(c.seconds);
+        EXPECT_EQ(wallet->GetSumOfDeltas(), 0);
+        EXPECT_TRUE(AllLand());
+        bar.SetActive(true);
+        EXPECT_EQ(wallet->_countLabel->GetText(), std::to_string(landed));
+    }
 }
 
 TEST_F(FlightTest, OnlyADropOfOneBlinks) {
