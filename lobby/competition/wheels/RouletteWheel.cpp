@@ -14,6 +14,7 @@
 #include "app/wiring/PauseManager.h"
 #include "engine/World.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Image.h"
 #include "lobby/competition/counters/BalanceCounters.h"
 #include "lobby/competition/counters/FreeTicketButton.h"
@@ -285,7 +286,11 @@ void RouletteWheel::StartRotation() {
     _startRotation = true;
     StopTimeout();
     StartTimeout();
-    if (!Object().ActiveInHierarchy()) return OnTimeout();
+    // A hidden wheel cannot turn. The time-out counts on, and a prize that comes meanwhile waits for the wheel to be
+    // shown again.
+    if (!Object().ActiveInHierarchy()) return;
+    // The last spin's rotation may not have seen its end yet, when this one follows in the frame of its collect.
+    _rotationRoutine.Stop();
     _rotationRoutine = StartRoutine(Rotate());
 }
 
@@ -530,9 +535,11 @@ void RouletteWheel::FirstTimeSpinAnalyticsCheck(int id, bool isBoosted) {
         Ftue::FtueAnalyticsSpinData(id, false, Ftue::FtueAnalyticsEvent::AnalyticsEvent::FirstFreeSpin, isBoosted));
 }
 
-void RouletteWheel::ForceRewardCollection(const Schema::RewardPtr& reward) {
+void RouletteWheel::ForceRewardCollection(Schema::RewardPtr reward) {
     _currentReward = nullptr;
     if (!reward) return;
+    // The box takes the prize over, so the wheel no longer waits to land on it.
+    _processingReward->erase(reward->Id);
     RewardInboxMessageEvent message;
     message.text = TextProvider::Translate(LocalizationKeys::Reward_Popup_Message_Roulette);
     message.reward = reward;
@@ -546,28 +553,32 @@ void RouletteWheel::ForceRewardCollection(const Schema::RewardPtr& reward) {
 
 // ---- Time-out, reset, locks and sound
 
-void RouletteWheel::StartTimeout() { _timeoutRoutine = StartRoutine(Timeout()); }
-
-void RouletteWheel::StopTimeout() { _timeoutRoutine.Stop(); }
-
-Routine RouletteWheel::Timeout() {
-    float counted = 0;
-    while (IsMoving(_rotationState.Value())) {
-        if (counted >= _RouletteTimeout) {
-            OnTimeout();
-            co_return;
-        }
-        co_await NextFrame{};
-        if (!PauseManager::IsPaused() && World::Current().HasFocus()) counted += Time::Delta();
-    }
+void RouletteWheel::StartTimeout() {
+    // Not a routine of the wheel's: the time-out counts on while the wheel is hidden or its page parked.
+    *_timeout = EveryFrame()
+                    .Subscribe([this, counted = 0.0f]() mutable {
+                        if (!IsMoving(_rotationState.Value())) return StopTimeout();
+                        if (counted >= _RouletteTimeout) {
+                            StopTimeout();
+                            return OnTimeout();
+                        }
+                        if (!PauseManager::IsPaused() && World::Current().HasFocus()) counted += Time::Delta();
+                    })
+                    .AlsoEndWith(_lifetime);
 }
 
+void RouletteWheel::StopTimeout() { _timeout->Dispose(); }
+
 void RouletteWheel::OnTimeout() {
-    if (_currentReward) return ForceRewardCollection(_currentReward);
-    MessageEvent message;
-    message.text = TextProvider::Translate(LocalizationKeys::Error_Roulette_Timeout);
-    message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_OK)};
-    MainEventHandler::AddToEventStream(std::move(message));
+    if (_currentReward) {
+        ForceRewardCollection(_currentReward);
+    } else {
+        MessageEvent message;
+        message.text = TextProvider::Translate(LocalizationKeys::Error_Roulette_Timeout);
+        message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_OK)};
+        MainEventHandler::AddToEventStream(std::move(message));
+    }
+    // Either way the wheel gives up, rather than turning on and holding the page.
     SpinFailed();
 }
 
@@ -620,7 +631,6 @@ void RouletteWheel::StopAllCoroutines() {
     _rotationRoutine.Stop();
     _stoppingRoutine.Stop();
     _soundRoutine.Stop();
-    _timeoutRoutine.Stop();
 }
 
 void RouletteWheel::Dispose() {

@@ -135,10 +135,9 @@ private:
     void ComputeRunUp();
     void ProcessReward(const Schema::RewardPtr& reward);
     void HighlightWinner();
-    void ForceRewardCollection(const Schema::RewardPtr& reward);
+    void ForceRewardCollection(Schema::RewardPtr reward);
     void StartTimeout();
     void StopTimeout();
-    Routine Timeout();
     void OnTimeout();
     void ResetWheel();
     void ResetWheelState();
@@ -171,6 +170,7 @@ private:
     std::vector<Ref<RouletteWheelItem>> _items;
     std::vector<Ref<SceneObject>> _sectors;
     float _accelAudioClipDuration = 0, _brakeAudioClipDuration = 0;
-    RoutineHandle _rotationRoutine, _stoppingRoutine, _soundRoutine, _timeoutRoutine;
+    RoutineHandle _rotationRoutine, _stoppingRoutine, _soundRoutine;
+    Transient<Subscription> _timeout;
     Transient<Subscription> _initializingSubscription;
 };
