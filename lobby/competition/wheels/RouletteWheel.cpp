@@ -38,6 +38,8 @@ using States = RouletteWheel::RotationStates;
 namespace {
 
 bool IsMoving(States state) { return state >= States::StartSpin && state <= States::ConstantRotation; }
+/// A spin under way that has not landed yet.
+bool IsTurning(States state) { return state >= States::StartSpin && state < States::RewardStay; }
 
 float Normalized(float degrees) {
     const float rest = std::fmod(degrees, 360.0f);
@@ -441,20 +443,10 @@ void RouletteWheel::OnRewardsReceived(Schema::RewardPtr reward) {
 
 void RouletteWheel::ProcessReward(const Schema::RewardPtr& reward) {
     if (!reward || _rouletteController->WheelsSelectedLots().Count() == 0) return FinishedProcessingReward(reward);
-    const int lotId = RewardController::GetSourceData<int>("id", reward);
-    if (!_rouletteController->GetLotById(lotId)) {
-        _rouletteController->CollectReward(reward);
-        return;
-    }
+    const std::optional<int> winner = WinnerIndex(reward);
+    if (!winner) return PayUnshownPrize(reward);
     // The winner is known before anything pays out, also when the wheel stands still.
-    _winnerWheelItemIndex = 0;
-    for (const auto& item : _items) {
-        if (item && item->LotId() == lotId) {
-            _winnerWheelItemIndex = item->Index();
-            break;
-        }
-    }
-    _stopIndex = _winnerWheelItemIndex;
+    _winnerWheelItemIndex = _stopIndex = *winner;
 
     const States state = _rotationState.Value();
     if (state == States::Stay || state == States::RewardError || state == States::Initializing) {
@@ -535,6 +527,22 @@ void RouletteWheel::FirstTimeSpinAnalyticsCheck(int id, bool isBoosted) {
         Ftue::FtueAnalyticsSpinData(id, false, Ftue::FtueAnalyticsEvent::AnalyticsEvent::FirstFreeSpin, isBoosted));
 }
 
+std::optional<int> RouletteWheel::WinnerIndex(const Schema::RewardPtr& reward) const {
+    const int lotId = RewardController::GetSourceData<int>("id", reward);
+    if (!_rouletteController->GetLotById(lotId)) return std::nullopt;
+    const auto winner =
+        std::ranges::find_if(_items, [lotId](const auto& item) { return item && item->LotId() == lotId; });
+    return winner == _items.end() ? std::nullopt : std::optional((*winner)->Index());
+}
+
+void RouletteWheel::PayUnshownPrize(const Schema::RewardPtr& reward) {
+    _rouletteController->CollectReward(reward);
+    FinishedProcessingReward(reward);
+    // The box's collect finds the prize paid already, and only closes it.
+    ForceRewardCollection(reward);
+    if (IsTurning(_rotationState.Value())) ResetWheelState();
+}
+
 void RouletteWheel::ForceRewardCollection(Schema::RewardPtr reward) {
     _currentReward = nullptr;
     if (!reward) return;
@@ -598,10 +606,25 @@ void RouletteWheel::ResetWheel() {
 void RouletteWheel::ResetWheelState() {
     const States state = _rotationState.Value();
     if (state == States::RewardStay || state == States::RewardCollect) return;
+    // A spin cut short by a hide keeps the prize that it had learnt, and the wheel comes to rest on it.
+    const Schema::RewardPtr prize = IsTurning(state) ? std::exchange(_currentReward, nullptr) : nullptr;
+    if (prize) _processingReward->erase(prize->Id);
     ResetWheel();
     Lock(false);
     _forcingStop = false;
     ChangeRotationState(States::Stay, true);
+    if (prize) RestOnPrize(prize);
+}
+
+void RouletteWheel::RestOnPrize(const Schema::RewardPtr& reward) {
+    _currentReward = reward;
+    const std::optional<int> winner = WinnerIndex(reward);
+    if (!winner) return PayUnshownPrize(reward);
+    _winnerWheelItemIndex = _stopIndex = *winner;
+    _stopEffectType = StopEffectTypes::Default;
+    _isRewardReceived = true;
+    SetPosition(-SegmentDegrees() * static_cast<float>(_stopIndex));
+    ChangeRotationState(States::RewardStay);
 }
 
 void RouletteWheel::Lock(bool locked) {

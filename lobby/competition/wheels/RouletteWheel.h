@@ -97,6 +97,8 @@ public:
     void OnAppeared() {}
     void OnDisabled();
     void OnEnable() override;
+    /// A wheel that cannot be seen holds no lock: its page may have been left by a road that did not ask for it.
+    void OnDisable() override { Lock(false); }
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
     void StopAllCoroutines() override;
@@ -135,12 +137,18 @@ private:
     void ComputeRunUp();
     void ProcessReward(const Schema::RewardPtr& reward);
     void HighlightWinner();
+    /// The position of the prize's lot, or none when the wheel does not show that lot.
+    std::optional<int> WinnerIndex(const Schema::RewardPtr& reward) const;
+    /// A prize that the wheel cannot land on is paid at once and shown in a box, and a turning wheel comes to rest.
+    void PayUnshownPrize(const Schema::RewardPtr& reward);
     void ForceRewardCollection(Schema::RewardPtr reward);
     void StartTimeout();
     void StopTimeout();
     void OnTimeout();
     void ResetWheel();
     void ResetWheelState();
+    /// Stands the wheel still with the prize's lot under the pointer, ready to be collected.
+    void RestOnPrize(const Schema::RewardPtr& reward);
     void Lock(bool locked);
     Routine AccelerationSound();
     Routine BrakeSound(float duration);
