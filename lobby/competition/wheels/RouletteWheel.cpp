@@ -58,6 +58,13 @@ Ref<RouletteWheelItem> RouletteWheel::ItemBefore(int index) const {
 
 void RouletteWheel::OnDisabled() { Lock(false); }
 
+void RouletteWheel::OnDisable() {
+    Lock(false);
+    if (!IsTurning(_rotationState.Value())) return;
+    _soundRoutine.Stop();
+    if (_soundManager) _soundManager->StopSound(SoundsEnum::roulette_loop);
+}
+
 void RouletteWheel::OnEnable() {
     if (_finishedInitializing.Value()) return ResetWheelState();
     _initializingSubscription =

@@ -97,8 +97,9 @@ public:
     void OnAppeared() {}
     void OnDisabled();
     void OnEnable() override;
-    /// A wheel that cannot be seen holds no lock: its page may have been left by a road that did not ask for it.
-    void OnDisable() override { Lock(false); }
+    /// A wheel that cannot be seen holds no lock, as its page may have been left by a road that did not ask for it,
+    /// and a spin that it cuts short turns no more, so its sound ends.
+    void OnDisable() override;
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
     void StopAllCoroutines() override;

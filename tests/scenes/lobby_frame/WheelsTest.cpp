@@ -413,6 +413,8 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
         each.hide();
         Step(60);
         ASSERT_FALSE(wheel.Object().ActiveInHierarchy());
+        EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
+            << "the spin turns no more, so its sound has ended";
         each.show();
         ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 5));
         EXPECT_EQ(StandsOnItsPrize(wheel), "Ticket");
