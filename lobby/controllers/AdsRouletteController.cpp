@@ -43,12 +43,17 @@ void AdsRouletteController::UpdateSpinAvailability() {
 void AdsRouletteController::RequestReward(Ref<IRouletteWheel> /*wheel*/) {
     GetSpinAnalyticsEvent().Send();
     const std::string lotIds = LotIdsStringConverter(WheelsSelectedLots().Snapshot()).AsString();
-    const std::string boostedHash = _userController->UseTrainingTicketHash(RouletteName());
-    IronSourceManager->ShowRewardedVideo(lotIds, boostedHash, RewardSourceName(), /*itemName=*/"", SkipAd);
+    // The boost goes with the video, and is used only once the spin that it paid for has brought its prize.
+    _presentedBoost = _userController->PeekTrainingTicketHash(RouletteName());
+    IronSourceManager->ShowRewardedVideo(lotIds, _presentedBoost, RewardSourceName(), /*itemName=*/"", SkipAd);
     SkipAd = false;
 }
 
 void AdsRouletteController::OnReward(const Schema::RewardPtr& reward) {
+    if (!_presentedBoost.empty() &&
+        _userController->PeekTrainingTicketHash(RouletteName()) == std::exchange(_presentedBoost, "")) {
+        _userController->UseTrainingTicketHash(RouletteName());
+    }
     RouletteController::OnReward(reward);
     IronSourceManager->LogRewardReceivedAnalytics(reward);
 }

@@ -28,6 +28,7 @@ private:
     void OnReconnected();
 
     Property<bool> _isCutTimeAvailable;
+    std::string _presentedBoost;  ///< The training proof that went with the last video, until its prize comes.
 };
 
 }  // namespace Lobby::Controller

@@ -12,7 +12,7 @@ namespace Lobby::Controller {
 PremiumRouletteController::PremiumRouletteController(const RouletteServices& services, Lots lots)
     : RouletteController(services) {
     Initialize(std::move(lots));
-    Spins().Subscribe([this](int spins) { _isSpinAvailable.Set(spins > 0); }).AddTo(_lifetime);
+    Spins().Subscribe([this] { UpdateSpinAvailability(); }).AddTo(_lifetime);
 }
 
 std::string PremiumRouletteController::RouletteName() const { return Consts::RouletteType_Premium; }
@@ -24,19 +24,30 @@ void PremiumRouletteController::RequestReward(Ref<IRouletteWheel> wheel) {
     if (wheel) Spin(std::move(wheel));
 }
 
+void PremiumRouletteController::UpdateSpinAvailability() {
+    _isSpinAvailable.Set(Spins().Value() > 0 || !_userController->PeekSpinHash().empty());
+}
+
 Task<> PremiumRouletteController::Spin(Ref<IRouletteWheel> wheel) {
-    Schema::BalanceParams price;
-    price.Spin = 1;
-    if (!co_await _userController->ReduceBalance(price)) {
-        co_return FailSpin(wheel, LocalizationKeys::Error_Roulette_SpinFailed);
+    // A spin whose request got no answer is spent but not spun: its proof goes again, and nothing more is spent.
+    if (_userController->PeekSpinHash().empty()) {
+        Schema::BalanceParams price;
+        price.Spin = 1;
+        if (!co_await _userController->ReduceBalance(price)) {
+            co_return FailSpin(wheel, LocalizationKeys::Error_Roulette_SpinFailed);
+        }
     }
 
     const auto lotIds = LotIdsStringConverter(WheelsSelectedLots().Snapshot()).AsIntNullable();
-    const std::string spinHash = _userController->UseSpinHash();
-    const std::string boostedHash = _userController->UseTrainingTicketHash(RouletteName());
-    if (!co_await Protocol->SpinRoulette(lotIds, spinHash, boostedHash)) {
-        co_return FailSpin(wheel, LocalizationKeys::Error_Roulette_SpinResult);
+    const auto reply = co_await Protocol->SpinRoulette(lotIds, _userController->PeekSpinHash(),
+                                                       _userController->PeekTrainingTicketHash(RouletteName()));
+    // Proofs that the server has seen are used, whether it spun or refused.
+    if (!reply.Error) {
+        _userController->UseSpinHash();
+        _userController->UseTrainingTicketHash(RouletteName());
     }
+    UpdateSpinAvailability();
+    if (!reply.Value) co_return FailSpin(wheel, LocalizationKeys::Error_Roulette_SpinResult);
     if (wheel) wheel->SpinRequestSucceeded();
 }
 

@@ -18,6 +18,8 @@ protected:
 
 private:
     const Property<int>& Spins() const;
+    /// A spin can start while one is left, or while a spent one has not been spun.
+    void UpdateSpinAvailability();
     Task<> Spin(Ref<IRouletteWheel> wheel);
     void FailSpin(const Ref<IRouletteWheel>& wheel, const char* messageKey);
 };

@@ -141,6 +141,13 @@ std::string UserController::UseTrainingTicketHash(const std::string& rouletteNam
     return hash;
 }
 
+std::string UserController::PeekSpinHash() const { return _spinHash ? _spinHash->Hash : ""; }
+
+std::string UserController::PeekTrainingTicketHash(const std::string& rouletteName) const {
+    const auto* proof = _trainingTicketHashes.Find(rouletteName);
+    return proof ? (*proof)->Hash : "";
+}
+
 bool UserController::IsTrainingBoostAvailable(const std::string& rouletteType) const {
     const auto* proof = _trainingTicketHashes.Find(rouletteType);
     return proof && (*proof)->Status == Consts::ActionTransaction_Status_Spin;

@@ -44,6 +44,9 @@ public:
     std::string UseSpinHash();
     std::string UseChallengeTicketHash();
     std::string UseTrainingTicketHash(const std::string& rouletteName);
+    /// The same texts, kept for a request that may have to go again.
+    std::string PeekSpinHash() const;
+    std::string PeekTrainingTicketHash(const std::string& rouletteName) const;
     bool IsTrainingBoostAvailable(const std::string& rouletteType) const;
     /// Drops the training proofs of other periods, and gives this period to those that have none.
     void ResetTrainingTicketHashes(const std::string& periodKey);

@@ -193,9 +193,10 @@ Task<List<WheelsLot>> ServerProtocol::GetRouletteWheelLots(const Text& rouletteN
     return ValueOf(Query<List<WheelsLot>>(Selection().WithRouletteLots(All<WheelsLotQueryBuilder>(), rouletteName)));
 }
 
-Task<WheelsLotPtr> ServerProtocol::SpinRoulette(const Ids& lotIds, const Text& spinHash, const Text& boostedHash) {
-    const auto mutation = Mutation().WithSpinRoulette(All<WheelsLotQueryBuilder>(), boostedHash, spinHash, lotIds);
-    return ValueOf(Mutate<WheelsLotPtr>(mutation));
+Task<Reply<WheelsLotPtr>> ServerProtocol::SpinRoulette(const Ids& lotIds, const Text& spinHash,
+                                                       const Text& boostedHash) {
+    return Mutate<WheelsLotPtr>(
+        Mutation().WithSpinRoulette(All<WheelsLotQueryBuilder>(), boostedHash, spinHash, lotIds));
 }
 
 Task<Reply<List<Reward>>> ServerProtocol::BuyShopItem(PlatformType platformType, const Json& recipient,

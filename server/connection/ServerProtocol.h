@@ -81,8 +81,9 @@ public:
     /// The object that holds the proofs of the spend, or null.
     Task<Json> ReduceBalance(const std::optional<Schema::BalanceParams>& balanceParams);
     Task<List<Schema::WheelsLot>> GetRouletteWheelLots(const Text& rouletteName);
-    /// The lot that was won.
-    Task<Schema::WheelsLotPtr> SpinRoulette(const Ids& lotIds, const Text& spinHash, const Text& boostedHash);
+    /// The lot that was won. `Error` tells a spin that got no answer from one that the server refused.
+    Task<HttpTransport::Result<Schema::WheelsLotPtr>> SpinRoulette(const Ids& lotIds, const Text& spinHash,
+                                                                   const Text& boostedHash);
     /// `recipient` is the store's receipt.
     Task<HttpTransport::Result<List<Schema::Reward>>> BuyShopItem(Schema::PlatformType platformType,
                                                                   const Json& recipient, const Text& token);

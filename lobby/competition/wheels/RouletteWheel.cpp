@@ -14,6 +14,7 @@
 #include "app/wiring/PauseManager.h"
 #include "engine/World.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Image.h"
 #include "lobby/competition/counters/BalanceCounters.h"
 #include "lobby/competition/counters/FreeTicketButton.h"
@@ -37,6 +38,8 @@ using States = RouletteWheel::RotationStates;
 namespace {
 
 bool IsMoving(States state) { return state >= States::StartSpin && state <= States::ConstantRotation; }
+/// A spin under way that has not landed yet.
+bool IsTurning(States state) { return state >= States::StartSpin && state < States::RewardStay; }
 
 float Normalized(float degrees) {
     const float rest = std::fmod(degrees, 360.0f);
@@ -54,6 +57,13 @@ Ref<RouletteWheelItem> RouletteWheel::ItemBefore(int index) const {
 }
 
 void RouletteWheel::OnDisabled() { Lock(false); }
+
+void RouletteWheel::OnDisable() {
+    Lock(false);
+    if (!IsTurning(_rotationState.Value())) return;
+    _soundRoutine.Stop();
+    if (_soundManager) _soundManager->StopSound(SoundsEnum::roulette_loop);
+}
 
 void RouletteWheel::OnEnable() {
     if (_finishedInitializing.Value()) return ResetWheelState();
@@ -285,7 +295,11 @@ void RouletteWheel::StartRotation() {
     _startRotation = true;
     StopTimeout();
     StartTimeout();
-    if (!Object().ActiveInHierarchy()) return OnTimeout();
+    // A hidden wheel cannot turn. The time-out counts on, and a prize that comes meanwhile waits for the wheel to be
+    // shown again.
+    if (!Object().ActiveInHierarchy()) return;
+    // The last spin's rotation may not have seen its end yet, when this one follows in the frame of its collect.
+    _rotationRoutine.Stop();
     _rotationRoutine = StartRoutine(Rotate());
 }
 
@@ -436,20 +450,10 @@ void RouletteWheel::OnRewardsReceived(Schema::RewardPtr reward) {
 
 void RouletteWheel::ProcessReward(const Schema::RewardPtr& reward) {
     if (!reward || _rouletteController->WheelsSelectedLots().Count() == 0) return FinishedProcessingReward(reward);
-    const int lotId = RewardController::GetSourceData<int>("id", reward);
-    if (!_rouletteController->GetLotById(lotId)) {
-        _rouletteController->CollectReward(reward);
-        return;
-    }
+    const std::optional<int> winner = WinnerIndex(reward);
+    if (!winner) return PayUnshownPrize(reward);
     // The winner is known before anything pays out, also when the wheel stands still.
-    _winnerWheelItemIndex = 0;
-    for (const auto& item : _items) {
-        if (item && item->LotId() == lotId) {
-            _winnerWheelItemIndex = item->Index();
-            break;
-        }
-    }
-    _stopIndex = _winnerWheelItemIndex;
+    _winnerWheelItemIndex = _stopIndex = *winner;
 
     const States state = _rotationState.Value();
     if (state == States::Stay || state == States::RewardError || state == States::Initializing) {
@@ -530,9 +534,27 @@ void RouletteWheel::FirstTimeSpinAnalyticsCheck(int id, bool isBoosted) {
         Ftue::FtueAnalyticsSpinData(id, false, Ftue::FtueAnalyticsEvent::AnalyticsEvent::FirstFreeSpin, isBoosted));
 }
 
-void RouletteWheel::ForceRewardCollection(const Schema::RewardPtr& reward) {
+std::optional<int> RouletteWheel::WinnerIndex(const Schema::RewardPtr& reward) const {
+    const int lotId = RewardController::GetSourceData<int>("id", reward);
+    if (!_rouletteController->GetLotById(lotId)) return std::nullopt;
+    const auto winner =
+        std::ranges::find_if(_items, [lotId](const auto& item) { return item && item->LotId() == lotId; });
+    return winner == _items.end() ? std::nullopt : std::optional((*winner)->Index());
+}
+
+void RouletteWheel::PayUnshownPrize(const Schema::RewardPtr& reward) {
+    _rouletteController->CollectReward(reward);
+    FinishedProcessingReward(reward);
+    // The box's collect finds the prize paid already, and only closes it.
+    ForceRewardCollection(reward);
+    if (IsTurning(_rotationState.Value())) ResetWheelState();
+}
+
+void RouletteWheel::ForceRewardCollection(Schema::RewardPtr reward) {
     _currentReward = nullptr;
     if (!reward) return;
+    // The box takes the prize over, so the wheel no longer waits to land on it.
+    _processingReward->erase(reward->Id);
     RewardInboxMessageEvent message;
     message.text = TextProvider::Translate(LocalizationKeys::Reward_Popup_Message_Roulette);
     message.reward = reward;
@@ -546,28 +568,32 @@ void RouletteWheel::ForceRewardCollection(const Schema::RewardPtr& reward) {
 
 // ---- Time-out, reset, locks and sound
 
-void RouletteWheel::StartTimeout() { _timeoutRoutine = StartRoutine(Timeout()); }
-
-void RouletteWheel::StopTimeout() { _timeoutRoutine.Stop(); }
-
-Routine RouletteWheel::Timeout() {
-    float counted = 0;
-    while (IsMoving(_rotationState.Value())) {
-        if (counted >= _RouletteTimeout) {
-            OnTimeout();
-            co_return;
-        }
-        co_await NextFrame{};
-        if (!PauseManager::IsPaused() && World::Current().HasFocus()) counted += Time::Delta();
-    }
+void RouletteWheel::StartTimeout() {
+    // Not a routine of the wheel's: the time-out counts on while the wheel is hidden or its page parked.
+    *_timeout = EveryFrame()
+                    .Subscribe([this, counted = 0.0f]() mutable {
+                        if (!IsMoving(_rotationState.Value())) return StopTimeout();
+                        if (counted >= _RouletteTimeout) {
+                            StopTimeout();
+                            return OnTimeout();
+                        }
+                        if (!PauseManager::IsPaused() && World::Current().HasFocus()) counted += Time::Delta();
+                    })
+                    .AlsoEndWith(_lifetime);
 }
 
+void RouletteWheel::StopTimeout() { _timeout->Dispose(); }
+
 void RouletteWheel::OnTimeout() {
-    if (_currentReward) return ForceRewardCollection(_currentReward);
-    MessageEvent message;
-    message.text = TextProvider::Translate(LocalizationKeys::Error_Roulette_Timeout);
-    message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_OK)};
-    MainEventHandler::AddToEventStream(std::move(message));
+    if (_currentReward) {
+        ForceRewardCollection(_currentReward);
+    } else {
+        MessageEvent message;
+        message.text = TextProvider::Translate(LocalizationKeys::Error_Roulette_Timeout);
+        message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_OK)};
+        MainEventHandler::AddToEventStream(std::move(message));
+    }
+    // Either way the wheel gives up, rather than turning on and holding the page.
     SpinFailed();
 }
 
@@ -587,10 +613,25 @@ void RouletteWheel::ResetWheel() {
 void RouletteWheel::ResetWheelState() {
     const States state = _rotationState.Value();
     if (state == States::RewardStay || state == States::RewardCollect) return;
+    // A spin cut short by a hide keeps the prize that it had learnt, and the wheel comes to rest on it.
+    const Schema::RewardPtr prize = IsTurning(state) ? std::exchange(_currentReward, nullptr) : nullptr;
+    if (prize) _processingReward->erase(prize->Id);
     ResetWheel();
     Lock(false);
     _forcingStop = false;
     ChangeRotationState(States::Stay, true);
+    if (prize) RestOnPrize(prize);
+}
+
+void RouletteWheel::RestOnPrize(const Schema::RewardPtr& reward) {
+    _currentReward = reward;
+    const std::optional<int> winner = WinnerIndex(reward);
+    if (!winner) return PayUnshownPrize(reward);
+    _winnerWheelItemIndex = _stopIndex = *winner;
+    _stopEffectType = StopEffectTypes::Default;
+    _isRewardReceived = true;
+    SetPosition(-SegmentDegrees() * static_cast<float>(_stopIndex));
+    ChangeRotationState(States::RewardStay);
 }
 
 void RouletteWheel::Lock(bool locked) {
@@ -620,7 +661,6 @@ void RouletteWheel::StopAllCoroutines() {
     _rotationRoutine.Stop();
     _stoppingRoutine.Stop();
     _soundRoutine.Stop();
-    _timeoutRoutine.Stop();
 }
 
 void RouletteWheel::Dispose() {

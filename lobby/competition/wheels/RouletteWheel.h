@@ -97,6 +97,9 @@ public:
     void OnAppeared() {}
     void OnDisabled();
     void OnEnable() override;
+    /// A wheel that cannot be seen holds no lock, as its page may have been left by a road that did not ask for it,
+    /// and a spin that it cuts short turns no more, so its sound ends.
+    void OnDisable() override;
 
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
     void StopAllCoroutines() override;
@@ -135,13 +138,18 @@ private:
     void ComputeRunUp();
     void ProcessReward(const Schema::RewardPtr& reward);
     void HighlightWinner();
-    void ForceRewardCollection(const Schema::RewardPtr& reward);
+    /// The position of the prize's lot, or none when the wheel does not show that lot.
+    std::optional<int> WinnerIndex(const Schema::RewardPtr& reward) const;
+    /// A prize that the wheel cannot land on is paid at once and shown in a box, and a turning wheel comes to rest.
+    void PayUnshownPrize(const Schema::RewardPtr& reward);
+    void ForceRewardCollection(Schema::RewardPtr reward);
     void StartTimeout();
     void StopTimeout();
-    Routine Timeout();
     void OnTimeout();
     void ResetWheel();
     void ResetWheelState();
+    /// Stands the wheel still with the prize's lot under the pointer, ready to be collected.
+    void RestOnPrize(const Schema::RewardPtr& reward);
     void Lock(bool locked);
     Routine AccelerationSound();
     Routine BrakeSound(float duration);
@@ -171,6 +179,7 @@ private:
     std::vector<Ref<RouletteWheelItem>> _items;
     std::vector<Ref<SceneObject>> _sectors;
     float _accelAudioClipDuration = 0, _brakeAudioClipDuration = 0;
-    RoutineHandle _rotationRoutine, _stoppingRoutine, _soundRoutine, _timeoutRoutine;
+    RoutineHandle _rotationRoutine, _stoppingRoutine, _soundRoutine;
+    Transient<Subscription> _timeout;
     Transient<Subscription> _initializingSubscription;
 };

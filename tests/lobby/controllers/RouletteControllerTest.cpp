@@ -11,7 +11,10 @@ namespace {
 class RouletteControllerTest : public ScriptedLobby {
 protected:
     RouletteControllerTest() {
-        Build(R"({"scheduledGames": [{"minigame": {"name": "TrayGame"}}], "configuration": {
+        Build(R"({"scheduledGames": [{"minigame": {"name": "TrayGame"}}],
+            "actionTransactions": [{"hash": "boost", "resource": "training_ticket", "status": "spin",
+                                    "extra": {"roulette_type": "premium"}}],
+            "configuration": {
             "boosters": [{"name": "wave", "minigameKey": "tray_game"}, {"name": "nuke", "minigameKey": "city_smash"}],
             "wheelsLots": [{"id": 1, "type": "premium", "category": "booster", "material": "wave"},
                            {"id": 2, "type": "premium", "category": "booster", "material": "nuke"},
@@ -95,6 +98,43 @@ TEST_F(RouletteControllerTest, TellsTheWheelAndThePlayerOfEitherFailure) {
     premium->RequestReward(*std::make_unique<NotingWheel>());
     Settle();
     EXPECT_FALSE(premium->IsSpinAvailable().Value());
+}
+
+/// A spin request that gets no answer leaves its spin spent on the server's side but not spun: the next press sends
+/// the same proofs again and spends nothing. Proofs that the server has answered, by a lot or a refusal, are used.
+TEST_F(RouletteControllerTest, ASpinThatGotNoAnswerGoesAgainWithTheSameProofs) {
+    NotingWheel wheel;
+    const auto spin = [&](const char* proof, bool answered, const Json& lot) {
+        if (proof) server->answers["reduceBalance"] = {{"spin", {{"hash", proof}}}};
+        server->unanswered.clear();
+        server->answers.erase("spinRoulette");
+        if (!answered) server->unanswered.insert("spinRoulette");
+        if (!lot.is_null()) server->answers["spinRoulette"] = lot;
+        premium->RequestReward(wheel);
+        Settle();
+    };
+    const auto spins = [&] { return user->User.Balance.Spin().Value(); };
+
+    for (int press = 0; press < 2; ++press) {
+        spin("first", false, nullptr);
+        EXPECT_EQ(spins(), 1);
+        EXPECT_THAT(server->Sent("spinRoulette").back(), AllOf(HasSubstr("\"first\""), HasSubstr("\"boost\"")));
+        EXPECT_TRUE(user->IsTrainingBoostAvailable("premium"));
+    }
+    spin(nullptr, true, {{"id", 3}});
+    EXPECT_THAT(server->Sent("spinRoulette").back(), AllOf(HasSubstr("\"first\""), HasSubstr("\"boost\"")));
+    EXPECT_FALSE(user->IsTrainingBoostAvailable("premium"));
+    EXPECT_EQ(server->Sent("reduceBalance").size(), 1u);
+
+    // The last spin, spent and not spun, can still be started.
+    spin("second", false, nullptr);
+    EXPECT_EQ(spins(), 0);
+    EXPECT_TRUE(premium->IsSpinAvailable().Value());
+    spin(nullptr, true, nullptr);
+    EXPECT_THAT(server->Sent("spinRoulette").back(), HasSubstr("\"second\""));
+    EXPECT_EQ(server->Sent("reduceBalance").size(), 2u);
+    EXPECT_FALSE(premium->IsSpinAvailable().Value()) << "the refusal used the proof";
+    EXPECT_THAT(wheel.outcomes, ElementsAre(false, false, true, false, false));
 }
 
 }  // namespace

@@ -185,6 +185,54 @@ TEST_F(RouletteWheelTest, AFailedSpinOrAPrizeThatNeverComesReturnsTheWheelToRest
     EXPECT_EQ(server->Sent("spinRoulette").size(), 3u) << "a second press while the first is asked is ignored";
 }
 
+/// The time-out counts on while the wheel is hidden. Without a prize it says so; with one it offers the prize in its
+/// box. Either way the wheel gives up, and shown again it stands ready and pays nothing twice.
+TEST_F(RouletteWheelTest, TheTimeOutCountsOnWhileTheWheelIsHidden) {
+    for (const bool prize : {false, true}) {
+        SCOPED_TRACE(prize ? "with its prize" : "without a prize");
+        server->answers["spinRoulette"] = {{"id", 2}};
+        boxes.clear();
+        Press();
+        ASSERT_GE(State(), States::Acceleration);
+        if (prize) Win(1, 2);
+        wheel->Object().SetActive(false);
+        const int tickets = Tickets();
+        StepSeconds(wheel->_RouletteTimeout + 1);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(State(), States::Stay);
+        if (prize) {
+            const auto box = std::dynamic_pointer_cast<RewardInboxMessageEvent>(boxes.back());
+            ASSERT_TRUE(box && box->reward);
+            EXPECT_EQ(box->reward->Id, 1);
+            box->onComplete.at(0)();
+        } else {
+            EXPECT_EQ(boxes.back()->text, "The wheel took too long. Please try again.");
+        }
+        wheel->Object().SetActive(true);
+        Settle();
+        EXPECT_EQ(State(), States::Stay);
+        EXPECT_EQ(Tickets(), tickets + (prize ? 1 : 0));
+        EXPECT_EQ(boxes.size(), 1u);
+    }
+}
+
+/// A spin that starts in the frame in which the last one was collected turns at top speed, not at twice that.
+TEST_F(RouletteWheelTest, ASpinStartedInTheFrameOfTheLastCollectTurnsAtTopSpeed) {
+    server->answers["spinRoulette"] = {{"id", 3}};
+    Press();
+    Win(1, 3);
+    ASSERT_TRUE(StepUntil([&] { return State() == States::RewardStay; }));
+    wheel->CollectRewardPressed(nullptr);
+    ASSERT_EQ(State(), States::Stay);
+    wheel->StartButtonPressed();
+    wheel->SpinRequestSucceeded();  // As a spin that needs no request is started at once.
+    ASSERT_TRUE(StepUntil([&] { return State() == States::ConstantRotation; }));
+    const float before = wheel->WheelCurrentPosition().Value();
+    constexpr float Seconds = 0.5f;
+    StepSeconds(Seconds);
+    EXPECT_NEAR(wheel->WheelCurrentPosition().Value() - before, wheel->_wheelMaxRotationSpeed * Seconds, 20);
+}
+
 class RouletteWheelItemTest : public EngineTest {
 protected:
     RouletteWheelItemTest() {

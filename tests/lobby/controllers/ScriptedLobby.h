@@ -1,6 +1,8 @@
 /// The lobby's controllers on a virtual clock, over a connection whose answers the test writes.
 #pragma once
 
+#include <set>
+
 #include "app/analytics/AnalyticsAggregator.h"
 #include "app/wiring/MessageEvents.h"
 #include "lobby/controllers/ChallengesController.h"
@@ -16,6 +18,8 @@ class ScriptedConnection : public Lobby::Connection::INetworkConnection, public 
 public:
     /// By root field. A field without an answer is refused.
     Json answers = Json::object();
+    /// Root fields whose requests get no readable reply, as from a server that has failed.
+    std::set<std::string> unanswered;
 
     /// The texts of the requests for this root field so far.
     std::vector<std::string>& Sent(const std::string& field) { return _sent[field]; }

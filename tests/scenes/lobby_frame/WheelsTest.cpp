@@ -105,6 +105,18 @@ protected:
                shows(FindComponent<SpinsCountBehaviour>(), Wallet().Spin());
     }
 
+    /// The wheel stands still with a lit lot under the pointer; gives that lot's material.
+    static std::string StandsOnItsPrize(const RouletteWheel& wheel) {
+        std::string lit;
+        for (const auto& item : wheel.RouletteWheelItems()) {
+            if (item->State() != RouletteWheelItem::VisualStates::Highlight) continue;
+            const float distance = wheel.CalculateDistanceToSegmentIndex(item->Index());
+            EXPECT_LT(std::min(distance, 360 - distance), 1.0f);
+            lit = item->MaterialName();
+        }
+        return lit;
+    }
+
     static std::vector<int> LotIds(const RouletteWheel& wheel) {
         std::vector<int> ids;
         for (const auto& item : wheel.RouletteWheelItems()) ids.push_back(item->LotId());
@@ -353,6 +365,129 @@ TEST_F(Wheels, TwoPrizesInARowGiveBackTheWheelWhenTheWinnerPopupClosesForGood) {
     ASSERT_TRUE(stands(PopupState::Hided));
     Step(2);
     EXPECT_TRUE(premium->Object().ActiveInHierarchy());
+}
+
+/// A spin that a popup or another page cuts short after its prize is known ends on that prize: shown again, the wheel
+/// stands on it with its Collect, and the one spin pays the one prize.
+TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain) {
+    const Ref<ChallengeWinnerRewardPopup> winner = FindComponent<ChallengeWinnerRewardPopup>(Include::Inactive);
+    // Whatever leads away, the page is parked.
+    const Ref<MainUIViewPartsSwitcher> pages = FindComponent<MainUIViewPartsSwitcher>();
+    struct Case {
+        const char* name;
+        bool premium;
+        std::function<void()> hide, show;
+    };
+    const auto leavePage = [&] { pages->SetActivePart(PartTypes::Shop, "counter"); };
+    const auto comeBack = [&] {
+        Tap("SpinTab");
+        ASSERT_TRUE(StepUntil([&] { return !pages->InProgress(); }, 5));
+    };
+    const Case cases[] = {
+        {"settings", true, [&] { Tap("Settings"); }, [&] { driver->PressKey(Key::Escape); }},
+        {"winner popup", true,
+         [&] {
+             server.Command("grant",
+                            {{"source", "daily_gold"}, {"sourceData", Json::object()}, {"balance", {{"ticket", 1}}}});
+             ASSERT_TRUE(StepUntil([&] { return winner->State().Value() == PopupState::Appeared; }, 10));
+         },
+         [&] { driver->PressKey(Key::Escape); }},
+        {"another page", true, leavePage, comeBack},
+        {"another page", false, leavePage, comeBack},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.name << (each.premium ? ", premium" : ", free"));
+        Tap(each.premium ? "PremiumWheelTab" : "FreeWheelTab");
+        Step(2);
+        RouletteWheel& wheel = each.premium ? static_cast<RouletteWheel&>(*FindComponent<PremiumRouletteWheel>())
+                                            : *FindComponent<FreeRouletteWheel>();
+        const Json before = server.Command("wallet");
+        server.Command("nextLot", {{"material", "ticket"}});
+        Tap("Spin");
+        if (!each.premium) Tap("StandInSucceed");
+        ASSERT_TRUE(StepUntil([&] { return wheel.Controller()->Reward().Value() != nullptr; }, 10));
+        const int won = wheel.Controller()->Reward().Value()->Balance->GetNotEmptyPairs().at(0).second;
+        ASSERT_TRUE(wheel.RotationState().Value() == States::Acceleration ||
+                    wheel.RotationState().Value() == States::ConstantRotation)
+            << "the prize is known, and the wheel turns on";
+        each.hide();
+        Step(60);
+        ASSERT_FALSE(wheel.Object().ActiveInHierarchy());
+        EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
+            << "the spin turns no more, so its sound has ended";
+        each.show();
+        ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 5));
+        EXPECT_EQ(StandsOnItsPrize(wheel), "Ticket");
+        ASSERT_TRUE(StepUntil([&] { return HasButton("Collect"); }, 5));
+        Shot(fmt::format("wheel-{}-after-{}", each.premium ? "premium" : "free", each.name));
+        Tap("Collect");
+        ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::Stay; }, 20));
+        ExpectWalletMatchesServer();
+        const Json after = server.Command("wallet");
+        EXPECT_EQ(after["spin"], before["spin"].get<int>() - (each.premium ? 1 : 0));
+        EXPECT_EQ(after["ticket"], before["ticket"].get<int>() + won);
+    }
+}
+
+/// A prize for a lot that the wheel does not show cannot be landed on: it is paid, the wheel comes to rest and says
+/// what was won, and the page answers again.
+TEST_F(Wheels, APrizeForALotThatTheWheelDoesNotShowIsPaidShownAndGivesThePageBack) {
+    Tap("PremiumWheelTab");
+    auto& wheel = *FindComponent<PremiumRouletteWheel>();
+    const int tickets = Wallet().Ticket().Value();
+    server.Command("withholdPrize", {{"count", 1}});
+    Tap("Spin");
+    ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::ConstantRotation; }, 5));
+    server.Command("grant",
+                   {{"source", "premium_roulette"}, {"sourceData", {{"id", 9999}}}, {"balance", {{"ticket", 3}}}});
+    ASSERT_TRUE(StepUntil([&] { return Shows("Your prize from the wheel!") && HasButton("RewardOK"); }, 5));
+    EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
+    EXPECT_EQ(Wallet().Ticket().Value(), tickets + 3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No lot has the id 9999")));
+    StepSeconds(0.6);
+    Shot("wheel-premium-unshown-prize");
+    Tap("RewardOK");
+    ExpectWalletMatchesServer();
+    EXPECT_TRUE(StepUntil([&] { return HasButton("Spin"); }, 5));
+    Tap("ShopTab");
+    EXPECT_TRUE(StepUntil([] { return FindComponent<MainUIView>()->ActivePartType() == PartTypes::Shop; }, 5));
+}
+
+/// A spin that could not be made keeps what it was paid with: the free wheel's boost outlives a video that fails, and
+/// the premium wheel's spin, spent for a request that failed, goes again without a second spend.
+TEST_F(Wheels, ASpinThatCouldNotBeMadeKeepsWhatPaidForIt) {
+    auto& user = Get<UserController>();
+    ASSERT_TRUE(Await(user.SpentTrainingTicket()));
+    ASSERT_TRUE(user.IsTrainingBoostAvailable("ads"));
+    auto& free = *FindComponent<FreeRouletteWheel>();
+    Tap("Spin");
+    Tap("StandInFail");
+    ASSERT_TRUE(StepUntil([&] { return free.RotationState().Value() == States::Stay; }, 5));
+    EXPECT_TRUE(user.IsTrainingBoostAvailable("ads"));
+    server.Command("nextLot", {{"material", "ticket"}});
+    Tap("Spin");
+    Tap("StandInSucceed");
+    EXPECT_EQ(Landed(free), "Ticket");
+    EXPECT_FALSE(user.IsTrainingBoostAvailable("ads"));
+    Tap("Collect");
+    ASSERT_TRUE(StepUntil([&] { return free.RotationState().Value() == States::Stay; }, 20));
+
+    Tap("PremiumWheelTab");
+    auto& premium = *FindComponent<PremiumRouletteWheel>();
+    const int spins = Wallet().Spin().Value();
+    Tap("Spin");
+    ASSERT_TRUE(StepUntil([&] { return Wallet().Spin().Value() == spins - 1; }, 5));
+    server.Command("fault", {{"kind", "reply"}, {"status", 500}, {"body", "{}"}, {"count", 3}});
+    ASSERT_TRUE(StepUntil([&] { return HasButton("MessageOK"); }, 10));
+    Tap("MessageOK");
+    ASSERT_TRUE(StepUntil([&] { return premium.RotationState().Value() == States::Stay && HasButton("Spin"); }, 5));
+    server.Command("nextLot", {{"material", "ticket"}});
+    Tap("Spin");
+    EXPECT_EQ(Landed(premium), "Ticket");
+    Tap("Collect");
+    ASSERT_TRUE(StepUntil([&] { return premium.RotationState().Value() == States::Stay; }, 20));
+    ExpectWalletMatchesServer();
+    EXPECT_EQ(Wallet().Spin().Value(), spins - 1) << "one spin for one prize";
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ServerProtocolTest, CollectsAndSpends) {
     spin.Spin = 1;
     const Json proofs = Finish(protocol->ReduceBalance(spin));
     const int lotId = Finish(protocol->GetRouletteWheelLots("premium")).value().at(0)->Id;
-    EXPECT_EQ(Finish(protocol->SpinRoulette({{lotId}}, proofs["spin"]["hash"], ""))->Id, lotId);
+    EXPECT_EQ(Finish(protocol->SpinRoulette({{lotId}}, proofs["spin"]["hash"], "")).Value->Id, lotId);
     spin.Spin = 1000;
     EXPECT_TRUE(Finish(protocol->ReduceBalance(spin)).is_null());
 
