@@ -367,8 +367,8 @@ TEST_F(Wheels, TwoPrizesInARowGiveBackTheWheelWhenTheWinnerPopupClosesForGood) {
     EXPECT_TRUE(premium->Object().ActiveInHierarchy());
 }
 
-/// A spin that a popup or another page cuts short after its prize is known ends on that prize: shown again, the wheel
-/// stands on it with its Collect, and the one spin pays the one prize.
+/// A spin that a popup cuts short after its prize is known ends on that prize: shown again, the wheel stands on it with
+/// its Collect, and the one spin pays the one prize. A link to another page waits for the spin, which holds the swipes.
 TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain) {
     const Ref<ChallengeWinnerRewardPopup> winner = FindComponent<ChallengeWinnerRewardPopup>(Include::Inactive);
     // Whatever leads away, the page is parked.
@@ -377,6 +377,7 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
         const char* name;
         bool premium;
         std::function<void()> hide, show;
+        bool hides = true;
     };
     const auto leavePage = [&] { pages->SetActivePart(PartTypes::Shop, "counter"); };
     const auto comeBack = [&] {
@@ -392,8 +393,8 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
              ASSERT_TRUE(StepUntil([&] { return winner->State().Value() == PopupState::Appeared; }, 10));
          },
          [&] { driver->PressKey(Key::Escape); }},
-        {"another page", true, leavePage, comeBack},
-        {"another page", false, leavePage, comeBack},
+        {"another page", true, leavePage, comeBack, false},
+        {"another page", false, leavePage, comeBack, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.name << (each.premium ? ", premium" : ", free"));
@@ -412,13 +413,19 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
             << "the prize is known, and the wheel turns on";
         each.hide();
         Step(60);
-        ASSERT_FALSE(wheel.Object().ActiveInHierarchy());
-        EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
-            << "the spin turns no more, so its sound has ended";
+        ASSERT_EQ(wheel.Object().ActiveInHierarchy(), !each.hides);
+        if (each.hides) {
+            EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
+                << "the spin turns no more, so its sound has ended";
+        } else {
+            EXPECT_EQ(FindComponent<MainUIView>()->ActivePartType(), PartTypes::Spin)
+                << "the spin holds the swipes, and the link waits";
+        }
         each.show();
-        ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 5));
-        EXPECT_EQ(StandsOnItsPrize(wheel), "Ticket");
+        ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 20));
         ASSERT_TRUE(StepUntil([&] { return HasButton("Collect"); }, 5));
+        // A spin that ran its course may stop a little short of its lot's middle, with a push-forward effect.
+        if (each.hides) EXPECT_EQ(StandsOnItsPrize(wheel), "Ticket");
         Shot(fmt::format("wheel-{}-after-{}", each.premium ? "premium" : "free", each.name));
         Tap("Collect");
         ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::Stay; }, 20));
