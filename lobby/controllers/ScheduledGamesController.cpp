@@ -1,26 +1,14 @@
 #include "lobby/controllers/ScheduledGamesController.h"
 
-#include <cmath>
-
-#include "engine/core/Random.h"
+#include "engine/math/Math.h"
 #include "engine/time/Timers.h"
 #include "lobby/controllers/ChallengesController.h"
+#include "lobby/controllers/RetrySeconds.h"
 #include "lobby/controllers/ServerTimeController.h"
 
 namespace Lobby::Controller {
 
 using std::chrono::days;
-
-namespace {
-
-constexpr double LongestRetrySeconds = 120;
-
-double RetrySeconds(int earlierAttempts) {
-    const double jitter = Random::Range(0, 100) / 100.0;
-    return std::min(std::exp2(earlierAttempts) + jitter, LongestRetrySeconds);
-}
-
-}  // namespace
 
 ScheduledGamesController::ScheduledGamesController(Ref<Connection::ServerProtocol> protocol,
                                                    Schema::ConfigurationPtr configuration,

@@ -3,6 +3,7 @@
 #include "app/analytics/AnalyticsAggregator.h"
 #include "engine/reactive/PresentAndFuture.h"
 #include "engine/time/Timers.h"
+#include "lobby/controllers/RetrySeconds.h"
 #include "lobby/controllers/ServerTimeController.h"
 #include "server/connection/ServerProtocol.h"
 #include "server/model/RootSubscriptionTypeQueryBuilder.h"
@@ -81,6 +82,7 @@ void TimersController::AddTimer(const TimerPtr& timer) {
 
     const auto running = std::make_shared<Schema::TimerReactive>();
     running->CopyFrom(timer);
+    _collectRetries.erase(*type);
     _timerObservables[*type].Set(running);
     if (timer->FinishAt) UpdateFinishTime(*type, *timer->FinishAt);
 }
@@ -97,7 +99,19 @@ void TimersController::UpdateFinishTime(TimerType type, DateTime finishAt) {
 void TimersController::OnTimerFinished(TimerType type) {
     Report(AnalyticsConsts::FREE_TICKET_TIMER_FINISH);
     _timerObservables[type].Set(nullptr);
-    Protocol->CollectTimer(type);
+    _failedCollects[type] = 0;
+    CollectTimer(type);
+}
+
+Task<> TimersController::CollectTimer(TimerType type) {
+    _collectRetries.erase(type);
+    // The server grants the timer's reward only for this request: without it the reward never comes.
+    const bool collected = (co_await Protocol->CollectTimer(type)) != nullptr;
+    if (collected || TimerOf(type).Value()) co_return;
+
+    _collectRetries[type] = After(RetrySeconds(_failedCollects[type]++), Clock::Real)
+                                .Subscribe([this, type] { CollectTimer(type); })
+                                .AlsoEndWith(_lifetime);
 }
 
 void TimersController::ConsumeAllTime(TimerType type) {
@@ -126,6 +140,7 @@ void TimersController::Dispose(bool disposing) {
             timer.Set(nullptr);
         }
         _timerDisposables.clear();
+        _collectRetries.clear();
     }
     BaseController::Dispose(disposing);
 }

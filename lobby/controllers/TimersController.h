@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/reactive/ObservableList.h"
+#include "engine/time/Task.h"
 #include "lobby/controllers/BaseController.h"
 #include "lobby/controllers/Names.h"
 #include "server/model/Enums.h"
@@ -41,6 +42,7 @@ public:
     /// Makes it the current timer of its kind. One of an unknown kind is ignored.
     void AddTimer(const Schema::TimerPtr& timer);
     void UpdateFinishTime(Schema::TimerType type, DateTime finishAt);
+    /// Empties the kind's entry and collects the timer, which the server turns into its reward.
     void OnTimerFinished(Schema::TimerType type);
     /// Ends the kind's current timer now.
     void ConsumeAllTime(Schema::TimerType type);
@@ -53,11 +55,16 @@ protected:
 
 private:
     const Property<RunningTimer>& TimerOf(Schema::TimerType type) const;
+    /// Tells the server that the kind's timer is over, and again after ever longer waits while that fails, until a
+    /// new timer of the kind runs.
+    Task<> CollectTimer(Schema::TimerType type);
     void Report(const char* eventName);
 
     ObservableList<Schema::TimerPtr> _timers;
     std::map<Schema::TimerType, Property<RunningTimer>> _timerObservables;
     std::map<Schema::TimerType, Subscription> _timerDisposables;
+    std::map<Schema::TimerType, Subscription> _collectRetries;
+    std::map<Schema::TimerType, int> _failedCollects;
     Ref<Connection::INetworkConnection> _networkConnection;
     Ref<ServerTimeController> _serverTimeController;
     Ref<Analytics::AnalyticsAggregator> _analyticsAggregator;

@@ -110,6 +110,14 @@ TEST_F(LivingLobbyTest, ATimerPaysAndStartsAgainOnceCollected) {
     EXPECT_EQ(Player().Wallet().Ticket().Value(), 6);
 }
 
+TEST_F(LivingLobbyTest, ATimerPaysAlsoWhenTheServerCannotBeReachedAsItEnds) {
+    SignInToBareLobby();
+    server.Command("timer", {{"type", "TICKET"}, {"seconds", 0.5}});
+    server.Command("fault", {{"kind", "reset"}, {"count", 4}});  // One more than the connection's own tries.
+    WaitFor([] { return Rewards().FindTimerRewardBySource(RewardSourceType::ticket); });
+    EXPECT_FALSE(Get<TimersController>().FreeTicketTimer().Value());
+}
+
 TEST_F(LivingLobbyTest, OutsideTheLobbyOnlyPurchasesArrive) {
     SignIn(SceneNames::ZavrikSceneName);
     const int spins = Player().Wallet().Spin().Value();

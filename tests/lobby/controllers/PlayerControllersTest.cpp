@@ -181,6 +181,7 @@ TEST_F(TimersControllerTest, OnlyTheLatestTimerOfAKindFinishesAndItIgnoresThePau
 
 TEST_F(TimersControllerTest, APushedTimerCanBeCutShortOnce) {
     Build();
+    server->answers["collectTimer"] = {{"type", "FRIEND_GIFT"}};
     server->Push("launchTimer", {{"timer", {{"type", "FRIEND_GIFT"}, {"finishAt", "2024-03-05T09:30:02Z"}}}});
     EXPECT_TRUE(timers->FriendGiftTimer().Value());
 
@@ -189,6 +190,25 @@ TEST_F(TimersControllerTest, APushedTimerCanBeCutShortOnce) {
     EXPECT_FALSE(timers->FriendGiftTimer().Value());
     StepSeconds(3);
     EXPECT_THAT(server->Sent("collectTimer"), ElementsAre(HasSubstr("FRIEND_GIFT")));
+}
+
+TEST_F(TimersControllerTest, AFailedCollectIsSentAgainUntilTheServerTakesItOrANewTimerRuns) {
+    Build(R"({"timers": [{"type": "TICKET", "finishAt": "2024-03-05T09:30:01Z"}]})");
+    const auto collects = [&] { return server->Sent("collectTimer").size(); };
+    StepSeconds(1.5);
+    EXPECT_EQ(collects(), 1);
+    StepSeconds(6);  // Waits of one and two seconds and a little.
+    EXPECT_EQ(collects(), 3);
+    EXPECT_FALSE(timers->FreeTicketTimer().Value());
+
+    server->Push("launchTimer", {{"timer", {{"type", "TICKET"}, {"finishAt", "2024-03-05T09:40:00Z"}}}});
+    StepSeconds(30);
+    EXPECT_EQ(collects(), 3);
+
+    server->answers["collectTimer"] = {{"type", "TICKET"}};
+    timers->ConsumeAllTime(TimerType::Ticket);
+    StepSeconds(30);
+    EXPECT_EQ(collects(), 4);
 }
 
 }  // namespace
