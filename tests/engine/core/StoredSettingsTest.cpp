@@ -99,20 +99,25 @@ TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
     EXPECT_THAT(LogLines(), Contains(HasSubstr("not being saved")));
     EXPECT_EQ(All(), (std::map<std::string, Value>{{"count", 1}}));
 }
-TEST_F(StoredSettingsTest, AStartClearsAwayTheDraftsOfWritesThatAKillCutOff) {
-    const std::vector<std::string> drafts = {"settings.json.4711.new", "bundles/lobby.bundle.12.new"};
-    const std::vector<std::string> kept = {"settings.json", "bundles/lobby.bundle", "notes.new", "plan.v2.new",
-                                           ".7.new"};
+TEST_F(StoredSettingsTest, OnlyTheGamesOwnDraftsAreClearedAwayWhereItWritesThem) {
+    // The player's own files, named like drafts, in a folder that --data-dir named.
+    const std::vector<std::string> kept = {"thesis.2.new", "docs/invoice.2024.new",  "notes.new",        "plan.v2.new",
+                                           ".7.new",       "settings.json.4711.new", "bundles/lobby.new"};
+    for (const auto& name : kept) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "the player's own"));
+    // What writes that a kill cut off left of the game's own files.
+    const std::vector<std::string> drafts = {"settings.json.new", "bundles/lobby.bundle.new"};
     for (const auto& name : drafts) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "draft"));
-    for (const auto& name : kept) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "{}"));
     Restart();
+    SetInt("count", 1);
+    Restart();
+    ASSERT_TRUE(Files::Write(dataFolder.Path() / "bundles/lobby.bundle", "{}"));
     for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / name)) << name;
-    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(Files::Read(dataFolder.Path() / name), "the player's own") << name;
 }
 
 TEST_F(StoredSettingsTest, AWriteMakesItsDraftAfreshAndFollowsNoLinkPlantedAtItsName) {
     namespace fs = std::filesystem;
-    const fs::path draft = file.string() + "." + std::to_string(gettid()) + ".new";
+    const fs::path draft = file.string() + ".new";
     const fs::path elsewhere = dataFolder.Path() / "elsewhere";
     for (const bool targetExists : {true, false}) {
         fs::remove(elsewhere);
@@ -124,7 +129,7 @@ TEST_F(StoredSettingsTest, AWriteMakesItsDraftAfreshAndFollowsNoLinkPlantedAtIts
         EXPECT_EQ(Files::Read(file), "{}");
         EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << targetExists;
     }
-    // The draft of a write that a kill cut off, in a thread of the same number, is written afresh.
+    // The draft of a write that a kill cut off is written afresh.
     {
         const int stale = open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         ASSERT_GE(stale, 0);
