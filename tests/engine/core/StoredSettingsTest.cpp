@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -81,6 +82,72 @@ TEST_F(StoredSettingsTest, DamagedSettingsThatCannotBeSetAsideAreLeftAsTheyAreAn
     EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("were set aside"))));
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(Files::Read(file), damaged);
+}
+
+TEST_F(StoredSettingsTest, AnythingAtTheirNameThatIsNoWholeFileOfSettingsIsSetAsideAndPlayGoesOn) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a file larger than settings grow",
+         [&] { ASSERT_TRUE(Files::Write(file, "{" + std::string(2 << 20, ' ') + "}")); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        plant();
+        {
+            const TimeLimit limit(std::chrono::seconds(20), "Reading " + what + " at the settings' name");
+            Restart();
+            EXPECT_TRUE(All().empty());
+        }
+        EXPECT_THAT(LogLines(), Contains(HasSubstr("were set aside")));
+        EXPECT_FALSE(Files::Occupied(file));
+        SetInt("count", 1);
+        Restart();
+        EXPECT_EQ(GetInt("count"), 1);
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) {
+            if (entry.path().filename().string().starts_with("settings.json.damaged-")) fs::remove_all(entry.path());
+        }
+        fs::remove(file);
+    }
+}
+
+TEST_F(StoredSettingsTest, DamagedSettingsInAFolderWithALongPathAreLeftAsTheyAreAndPlayGoesOn) {
+    namespace fs = std::filesystem;
+    fs::path deep = dataFolder.Path();
+    while (deep.string().size() < 4060) deep /= std::string(std::min<size_t>(200, 4060 - deep.string().size()), 'd');
+    const std::string damaged = "{\"count\": 1";
+    ASSERT_TRUE(Files::Write(deep / "settings.json", damaged));
+    world.reset();
+    world = std::make_unique<World>(WorldSettings{.dataFolder = deep});
+    EXPECT_TRUE(All().empty());
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("cannot be set aside")));
+    SetInt("count", 2);
+    Save();
+    EXPECT_TRUE(StepInRealTimeUntil([] { return Unsaved().Value(); }, 5));
+    world.reset();
+    EXPECT_EQ(Files::Read(deep / "settings.json"), damaged);
+}
+
+TEST_F(StoredSettingsTest, DamagedSettingsThatWereLeftAsTheyAreAreSetAsideBeforeAWriteOnceTheFolderCanBeWritten) {
+    const std::string damaged = "{\"count\": 1";
+    ASSERT_TRUE(Files::Write(file, damaged));
+    ASSERT_TRUE(dataFolder.SetReadOnly(true));
+    Restart();
+    SetInt("count", 2);
+    Save();
+    EXPECT_TRUE(StepInRealTimeUntil([] { return Unsaved().Value(); }, 5));
+    ASSERT_TRUE(dataFolder.SetReadOnly(false));
+    EXPECT_TRUE(StepInRealTimeUntil([] { return !Unsaved().Value(); }, 10));
+    EXPECT_EQ(Files::Read(file).value_or(""), "{\n  \"count\": 2\n}\n");
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        if (entry.path().filename().string().starts_with("settings.json.damaged-")) {
+            copies.push_back(Files::Read(entry.path()).value_or("unreadable"));
+        }
+    }
+    EXPECT_THAT(copies, testing::ElementsAre(damaged));
 }
 
 TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
