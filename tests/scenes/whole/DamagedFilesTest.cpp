@@ -89,6 +89,7 @@ TEST_F(DamagedFiles, AFileThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
         Shot(std::string("damaged-") + fs::path(test.file).stem().string());
         Tap("MessageOK");
         EXPECT_TRUE(StepUntil([&] { return driver->QuitRequested(); }, 1));
+        EXPECT_EQ(driver->ExitStatus(), EXIT_FAILURE) << "a game that could not run fails";
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(test.file)));
         Quit();
         ASSERT_TRUE(Files::Write(file, whole));
