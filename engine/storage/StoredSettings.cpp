@@ -56,7 +56,7 @@ bool SetAside(const std::filesystem::path& file, bool tell) {
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}.{:03}",
                                           fmt::gmtime(std::chrono::system_clock::to_time_t(now)), milliseconds.count());
     fs::path aside = fs::path(file).replace_filename(prefix + stamp);
-    // A name too long for the system, which the folder's own may make it, is told by the move.
+    // A name that the folder's own makes too long for the system is told by the move, rather than thrown.
     std::error_code failed, ignored;
     for (int twin = 2; fs::exists(aside, ignored); ++twin) {
         aside.replace_filename(fmt::format("{}{}.{}", prefix, stamp, twin));
@@ -121,8 +121,9 @@ private:
     void StartWriting() {
         _due.reset();
         if (_file.empty()) return;
-        // Damaged settings that were left as they are are never written over, only set aside first.
-        if (_damaged && SetAside(_file, false)) _damaged = false;
+        // Settings that were found damaged and left as they are get nothing written in their place until they have been
+        // set aside, or are gone.
+        if (_damaged && (!Files::Occupied(_file) || SetAside(_file, false))) _damaged = false;
         if (_damaged) return Failed();
         _writing =
             std::async(std::launch::async, [file = _file, copy = values] { return Files::Write(file, Render(copy)); });
