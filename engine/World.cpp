@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Stage.h"
-#include "engine/storage/Files.h"
 #include "engine/time/Clocks.h"
 #include "engine/time/Scheduler.h"
 
@@ -23,7 +22,6 @@ World::World(WorldSettings settings) : _settings(std::move(settings)) {
     Use<Clocks>();
     Use<Scheduler>();
     Use<Stage>();
-    if (!_settings.dataFolder.empty()) Files::RemoveDrafts(_settings.dataFolder);
 }
 
 World::~World() {

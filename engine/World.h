@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,9 +60,14 @@ public:
     /// as it returns.
     static void ResumeWoken();
 
-    /// Asks the host to end the program after this frame.
-    void RequestQuit() { _quitRequested = true; }
+    /// Asks the host to end the program after this frame, with `status` as its exit status unless a failure has given
+    /// another already.
+    void RequestQuit(int status = EXIT_SUCCESS) {
+        _quitRequested = true;
+        if (_exitStatus == EXIT_SUCCESS) _exitStatus = status;
+    }
     bool QuitRequested() const { return _quitRequested; }
+    int ExitStatus() const { return _exitStatus; }
 
     void SetFocus(bool focused);
     bool HasFocus() const { return _focused; }
@@ -81,5 +87,6 @@ private:
     std::vector<std::function<void()>> _cleanUps;
     std::vector<System*> _systems;
     bool _quitRequested = false;
+    int _exitStatus = EXIT_SUCCESS;
     bool _focused = true;
 };

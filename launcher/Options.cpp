@@ -47,7 +47,8 @@ std::variant<Options, int> Options::Parse(Program program, int argc, const char*
                     driver ? "zavrik-drive" : "zavrik");
     parser.footer(
         "The data folder keeps the best scores and settings, for one game at a time. A bad option or file, or a data "
-        "folder that another game is using, gives one line and exit status 2.");
+        "folder that another game is using, gives one line and exit status 2. A file of the game's own that is damaged "
+        "is named in a box, whose one button quits with exit status 1.");
     // Printed here, since the parser's own version flag leaves the line open.
     parser.add_flag_callback(
         "--version",

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         World::Use<AudioSystem>().SetDevice(AudioDevice::OpenDefault());
         StartGame(options.settings);
         RunInWindow(world, window);
-        return EXIT_SUCCESS;
+        return world.ExitStatus();
     } catch (const std::exception& error) {
         fmt::print(stderr, "zavrik: {}\n", error.what());
         return EXIT_FAILURE;

@@ -46,9 +46,14 @@ std::map<std::string, fs::path> RenderedSounds() {
     const fs::path folder = Assets::ShippedFolder() / "sounds";
     std::map<std::string, fs::path> sounds;
     std::error_code error;
-    for (const auto& family : fs::directory_iterator(folder, error)) {
-        if (!family.is_directory()) continue;
-        for (const auto& sound : fs::directory_iterator(family)) sounds[sound.path().stem()] = sound.path();
+    for (auto family = fs::directory_iterator(folder, error); !error && family != fs::end(family);
+         family.increment(error)) {
+        std::error_code unreadable;
+        if (!family->is_directory(unreadable)) continue;
+        for (auto sound = fs::directory_iterator(family->path(), unreadable); !unreadable && sound != fs::end(sound);
+             sound.increment(unreadable)) {
+            sounds[sound->path().stem()] = sound->path();
+        }
     }
     if (sounds.empty()) Log::Warning("No sounds in {}", folder.string());
     return sounds;
@@ -74,8 +79,10 @@ void AddSound(RegistryEntry& folder, const std::string& localPath, const fs::pat
         return;
     }
     const auto set = folder.AddRandomSetEntry(localPath);
-    for (const auto& take : fs::directory_iterator(source)) {
-        set->AddSoundEntry(take.path().stem(), std::make_shared<AudioClip>(key, take.path()));
+    std::error_code unreadable;
+    for (auto take = fs::directory_iterator(source, unreadable); !unreadable && take != fs::end(take);
+         take.increment(unreadable)) {
+        set->AddSoundEntry(take->path().stem(), std::make_shared<AudioClip>(key, take->path()));
     }
 }
 

@@ -46,7 +46,7 @@ Task<std::string> InitRemote(std::string url) {
 }
 
 bool InitLocal() {
-    const auto csv = Files::Read(GetLocalFilePath());
+    const auto csv = Files::Read(GetLocalFilePath(), Localization::LargestSheet);
     return csv && InitSource(*csv);
 }
 

@@ -44,8 +44,9 @@ std::string Read(const std::string& name) {
 std::vector<std::string> List(const std::string& folder, const std::string& extension) {
     std::vector<std::string> names;
     std::error_code missing;
-    for (const auto& entry : fs::recursive_directory_iterator(Path(folder), missing)) {
-        if (entry.path().extension() == extension) names.push_back(entry.path().lexically_relative(Path("")));
+    for (auto entry = fs::recursive_directory_iterator(Path(folder), missing); !missing && entry != fs::end(entry);
+         entry.increment(missing)) {
+        if (entry->path().extension() == extension) names.push_back(entry->path().lexically_relative(Path("")));
     }
     std::ranges::sort(names);
     return names;

@@ -1,12 +1,14 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 
 #include "engine/World.h"
 
@@ -31,27 +33,37 @@ int CreateDraft(const std::string& draft, mode_t mode) {
     constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     const int file = open(draft.c_str(), Flags, mode);
     if (file >= 0 || errno != EEXIST) return file;
-    // A draft of a write that a kill cut off, in a thread of the same number; unlink takes a link, not its target.
+    // The draft of a write that a kill cut off; unlink takes a link, not its target.
     if (unlink(draft.c_str()) != 0) return -1;
     return open(draft.c_str(), Flags, mode);
 }
-}  // namespace
 
-const fs::path& DataFolder() { return World::Current().Settings().dataFolder; }
+/// The files being written, since the writes of one file share its draft.
+class Turns {
+public:
+    void Take(const std::string& file) {
+        std::unique_lock lock(_mutex);
+        _free.wait(lock, [&] { return !_busy.contains(file); });
+        _busy.insert(file);
+    }
+    void Give(const std::string& file) {
+        {
+            const std::lock_guard lock(_mutex);
+            _busy.erase(file);
+        }
+        _free.notify_all();
+    }
 
-std::optional<std::string> Read(const fs::path& path) {
-    std::error_code error;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || fs::is_directory(path, error)) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
-}
+private:
+    std::mutex _mutex;
+    std::condition_variable _free;
+    std::set<std::string> _busy;
+};
 
-bool Write(const fs::path& path, std::string_view content, Access access) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    const std::string draft = path.string() + "." + std::to_string(gettid()) + std::string(DraftEnding);
+Turns turns;
+
+bool WriteInTurn(const fs::path& path, std::string_view content, Access access) {
+    const std::string draft = path.string() + std::string(DraftEnding);
     const int file = CreateDraft(draft, access == Access::OwnerOnly ? 0600 : 0644);
     if (file < 0) return false;
     const bool written = WriteAll(file, content);
@@ -59,23 +71,44 @@ bool Write(const fs::path& path, std::string_view content, Access access) {
     unlink(draft.c_str());
     return false;
 }
+}  // namespace
 
-void RemoveDrafts(const fs::path& folder) {
-    std::error_code error, ignored;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        // The game's files lie no deeper than this, and a folder of the player's own may have been named instead.
-        constexpr int DeepestFolder = 3;
-        if (entry.depth() >= DeepestFolder) entry.disable_recursion_pending();
-        // A draft is named after its file, the thread that wrote it and the ending: settings.json.4711.new
-        std::string name = entry->path().filename().string();
-        if (!name.ends_with(DraftEnding) || !entry->is_regular_file(ignored)) continue;
-        name.resize(name.size() - DraftEnding.size());
-        const std::size_t dot = name.rfind('.');
-        const std::string_view thread = dot == std::string::npos ? "" : std::string_view(name).substr(dot + 1);
-        if (dot > 0 && !thread.empty() && std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; })) {
-            fs::remove(entry->path(), ignored);
+const fs::path& DataFolder() { return World::Current().Settings().dataFolder; }
+
+std::optional<std::string> Read(const fs::path& path, size_t limit) {
+    // Without waiting for a writer, should it be a pipe; what is opened is looked at, not what lay at the name before.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::string content;
+    struct stat found{};
+    bool whole = fstat(file, &found) == 0 && S_ISREG(found.st_mode) && static_cast<size_t>(found.st_size) <= limit;
+    if (whole) content.resize(static_cast<size_t>(found.st_size) + 1);  // One more, to see a file that has grown.
+    for (size_t length = 0; whole;) {
+        if (length == content.size()) content.resize(std::min(limit + 1, 2 * content.size()));
+        const ssize_t got = read(file, content.data() + length, content.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        whole = got >= 0 && length + got <= limit;
+        if (got <= 0) {
+            content.resize(length);
+            break;
         }
+        length += got;
     }
+    close(file);
+    return whole ? std::optional(std::move(content)) : std::nullopt;
+}
+
+bool Occupied(const fs::path& path) {
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(path, unknown));
+}
+
+bool Write(const fs::path& path, std::string_view content, Access access) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    turns.Take(path.string());
+    const bool written = WriteInTurn(path, content, access);
+    turns.Give(path.string());
+    return written;
 }
 }  // namespace Files

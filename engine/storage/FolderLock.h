@@ -8,17 +8,19 @@
 
 class FolderLock {
 public:
-    /// Makes the folder if it is missing, and in it the file ".lock", which stays there between games. None when
-    /// another process holds it. Where the folder cannot be made or locked, the lock holds nothing and a warning says
-    /// so; such a folder can seldom be written either.
+    /// Makes the folder if it is missing, locks the folder itself where it can be read and the file ".lock" in it where
+    /// that can be opened, and keeps both. None when another process holds either, whatever lies at the file's name.
+    /// Where neither can be locked, the lock holds nothing and a warning says so; such a folder can seldom be written.
     static std::optional<FolderLock> Take(const std::filesystem::path& folder);
 
-    FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    FolderLock(FolderLock&& other) noexcept
+        : _folder(std::exchange(other._folder, -1)), _file(std::exchange(other._file, -1)) {}
     FolderLock& operator=(FolderLock&&) = delete;
     ~FolderLock();
 
 private:
-    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+    FolderLock(int folder, int file) : _folder(folder), _file(file) {}
 
-    int _descriptor;  ///< -1 when it holds nothing.
+    int _folder;  ///< The descriptor of the locked folder, or -1.
+    int _file;    ///< The descriptor of the locked file, or -1.
 };

@@ -18,6 +18,8 @@ using SteadyClock = std::chrono::steady_clock;
 /// Changes are gathered for this long, on the machine's clock: it is the machine that may stop.
 constexpr auto SaveDelay = std::chrono::milliseconds(400);
 constexpr size_t DamagedCopiesKept = 5;
+/// Stored settings fill a few kilobytes; a file that holds more is not theirs.
+constexpr size_t LargestFile = size_t{1} << 20;
 
 std::optional<Values> Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -45,8 +47,8 @@ std::string Render(const Values& values) {
 
 /// Moves a damaged file to a name of its own, "settings.json.damaged-" and the time, and keeps only the newest few
 /// such copies, so that a second damage neither overwrites the first nor lets them pile up. Where the move fails, it
-/// touches nothing and logs why.
-void SetAside(const std::filesystem::path& file) {
+/// touches nothing and, if `tell`, logs why. Whether it moved the file.
+bool SetAside(const std::filesystem::path& file, bool tell) {
     namespace fs = std::filesystem;
     const std::string prefix = file.filename().string() + ".damaged-";
     const auto now = std::chrono::system_clock::now();
@@ -54,23 +56,31 @@ void SetAside(const std::filesystem::path& file) {
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}.{:03}",
                                           fmt::gmtime(std::chrono::system_clock::to_time_t(now)), milliseconds.count());
     fs::path aside = fs::path(file).replace_filename(prefix + stamp);
-    for (int twin = 2; fs::exists(aside); ++twin) aside.replace_filename(fmt::format("{}{}.{}", prefix, stamp, twin));
+    // A name that the folder's own makes too long for the system is told by the move, rather than thrown.
     std::error_code failed, ignored;
+    for (int twin = 2; fs::exists(aside, ignored); ++twin) {
+        aside.replace_filename(fmt::format("{}{}.{}", prefix, stamp, twin));
+    }
     fs::rename(file, aside, failed);
     if (failed) {
-        return Log::Warning(
-            "The stored settings are damaged. They are left as they are, since they cannot be set aside as {}: {}",
-            aside.string(), failed.message());
+        if (tell) {
+            Log::Warning(
+                "The stored settings are damaged. They are left as they are, since they cannot be set aside as {}: {}",
+                aside.string(), failed.message());
+        }
+        return false;
     }
     Log::Warning("The stored settings are damaged. They were set aside as {}", aside.string());
 
     // The names sort by time, since the stamp has a fixed width.
     std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), ignored)) {
-        if (entry.path().filename().string().starts_with(prefix)) copies.push_back(entry.path());
+    for (auto entry = fs::directory_iterator(file.parent_path(), ignored); !ignored && entry != fs::end(entry);
+         entry.increment(ignored)) {
+        if (entry->path().filename().string().starts_with(prefix)) copies.push_back(entry->path());
     }
     std::ranges::sort(copies);
     for (size_t excess = 0; excess + DamagedCopiesKept < copies.size(); ++excess) fs::remove(copies[excess], ignored);
+    return true;
 }
 
 class Store : public System {
@@ -78,13 +88,14 @@ public:
     Store() {
         if (Files::DataFolder().empty()) return;
         _file = Files::DataFolder() / "settings.json";
-        const auto text = Files::Read(_file);
-        if (!text) return;
-        if (auto parsed = Parse(*text)) {
+        // Anything at the name that is not a whole file of settings, such as a pipe or a link to a device, is damage.
+        const auto text = Files::Read(_file, LargestFile);
+        if (!text && !Files::Occupied(_file)) return;
+        if (auto parsed = text ? Parse(*text) : std::nullopt) {
             values = std::move(*parsed);
             return;
         }
-        SetAside(_file);
+        _damaged = !SetAside(_file, true);
     }
 
     ~Store() override {
@@ -110,6 +121,10 @@ private:
     void StartWriting() {
         _due.reset();
         if (_file.empty()) return;
+        // Settings that were found damaged and left as they are get nothing written in their place until they have been
+        // set aside, or are gone.
+        if (_damaged && (!Files::Occupied(_file) || SetAside(_file, false))) _damaged = false;
+        if (_damaged) return Failed();
         _writing =
             std::async(std::launch::async, [file = _file, copy = values] { return Files::Write(file, Render(copy)); });
     }
@@ -118,14 +133,21 @@ private:
     std::optional<bool> FinishWriting() {
         if (!_writing.valid()) return std::nullopt;
         if (_writing.get()) return true;
-        Changed(10 * SaveDelay);
-        if (!std::exchange(_warned, true)) Log::Warning("Cannot write {}; progress is not being saved", _file.string());
+        Failed();
         return false;
+    }
+
+    /// Tries again later.
+    void Failed() {
+        Changed(10 * SaveDelay);
+        unsaved.Set(true);
+        if (!std::exchange(_warned, true)) Log::Warning("Cannot write {}; progress is not being saved", _file.string());
     }
 
     std::filesystem::path _file;
     std::optional<SteadyClock::time_point> _due;
     std::future<bool> _writing;
+    bool _damaged = false;  ///< Damaged settings lie at the file's name still.
     bool _warned = false;
 };
 

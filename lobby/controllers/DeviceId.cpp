@@ -15,8 +15,9 @@ struct Unstored {
 
 std::string DeviceId::Get() {
     const std::filesystem::path file = Files::DataFolder() / FileName;
-    if (std::filesystem::exists(file)) {
-        const std::optional<std::string> stored = Files::Read(file);
+    if (Files::Occupied(file)) {
+        constexpr size_t LargestId = 1024;  // An id is a few dozen characters.
+        const std::optional<std::string> stored = Files::Read(file, LargestId);
         if (!stored) throw std::runtime_error("the device id cannot be read");
         if (!Strings::IsBlank(*stored)) return Strings::Trim(*stored);
     }

@@ -1,6 +1,10 @@
 #include "platform/localization/Localization.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "TextSheets.h"
 #include "engine/World.h"
@@ -10,6 +14,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/device/IDevice.h"
+#include "platform/localization/Csv.h"
 #include "platform/localization/RightToLeft.h"
 
 namespace {
@@ -30,9 +35,9 @@ Localization& Localization::Current() { return World::Use<Localization>(); }
 Localization::Localization() { ImportBuiltInSheet(); }
 
 void Localization::ImportBuiltInSheet() {
-    for (const std::string_view name : ShippedTextSheets) {
+    for (const auto& [name, keys] : ShippedTextSheets) {
         const std::string sheet(name);
-        const std::string error = ImportShippedSheet(sheet);
+        const std::string error = ImportShippedSheet(sheet, keys);
         if (error.empty()) continue;
         Log::Error("{}: {}", sheet, error);
         Assets::ReportDamaged(sheet);
@@ -40,11 +45,18 @@ void Localization::ImportBuiltInSheet() {
     ChooseLanguage();
 }
 
-std::string Localization::ImportShippedSheet(const std::string& sheet) {
-    const std::optional<std::string> csv = Files::Read(Assets::Path(sheet));
+std::string Localization::ImportShippedSheet(const std::string& sheet, size_t keys) {
+    const std::optional<std::string> csv = Files::Read(Assets::Path(sheet), LargestSheet);
     if (!csv) return "is missing or cannot be read";
-    // Every shipped sheet ends its last row with a line end, which a file cut short has lost unless it was cut there.
+    // Every shipped sheet ends its last row with a line end, which a file cut short has lost unless it was cut there;
+    // one cut there has lost rows.
     if (!csv->ends_with('\n') && !csv->ends_with('\r')) return "is cut short";
+    const auto rows = ParseCsv(Strings::Replace(Strings::Replace(*csv, "\r\n", "\n"), "\r", "\n"));
+    const auto found = rows ? std::ranges::count_if(std::span(*rows).subspan(std::min<size_t>(1, rows->size())),
+                                                    [](const CsvRow& row) { return !Strings::IsBlank(row.front()); })
+                            : 0;
+    if (std::cmp_less(found, keys)) return fmt::format("is cut short: it holds {} of its {} keys", found, keys);
+    if (std::cmp_greater(found, keys)) return fmt::format("holds {} keys where {} shipped", found, keys);
     return _source.ImportCsv(*csv);
 }
 

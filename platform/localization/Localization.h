@@ -11,6 +11,9 @@
 /// Starts with the built-in sheet, in the language chosen last, else the device's, else the sheet's first.
 class Localization {
 public:
+    /// More than a sheet of every language that the game could hold; a file that holds more is no sheet.
+    static constexpr size_t LargestSheet = size_t{16} << 20;
+
     static Localization& Current();
 
     Localization();
@@ -38,8 +41,8 @@ public:
     std::string GetLanguageFromCode(std::string_view code) const;
 
 private:
-    /// Why the sheet cannot be taken, or the empty text once it is merged in.
-    std::string ImportShippedSheet(const std::string& sheet);
+    /// Why the sheet, which holds so many keys, cannot be taken, or the empty text once it is merged in.
+    std::string ImportShippedSheet(const std::string& sheet, size_t keys);
     void ChooseLanguage();
     void MakeCurrent(const Language& language);
 

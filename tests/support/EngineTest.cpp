@@ -5,6 +5,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -19,6 +22,23 @@ TemporaryFolder::~TemporaryFolder() {
     if (_readOnly) SetReadOnly(false);
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+TimeLimit::TimeLimit(std::chrono::seconds limit, std::string what)
+    : _watch([this, limit, what = std::move(what)] {
+          std::unique_lock lock(_mutex);
+          if (_dropped.wait_for(lock, limit, [this] { return _done; })) return;
+          fmt::print(stderr, "{} took more than {} s; the test program ends here\n", what, limit.count());
+          std::_Exit(EXIT_FAILURE);
+      }) {}
+
+TimeLimit::~TimeLimit() {
+    {
+        const std::lock_guard lock(_mutex);
+        _done = true;
+    }
+    _dropped.notify_all();
+    _watch.join();
 }
 
 bool TemporaryFolder::SetReadOnly(bool readOnly) {

@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/Engine.h"
 
 /// A folder that is removed with this object.
@@ -21,6 +25,21 @@ public:
 private:
     std::filesystem::path _path;
     bool _readOnly = false;
+};
+
+/// Ends the whole test program with a line on what hung, should it not be dropped within the time: a test that waits
+/// for something that may never come, such as a pipe's writer, then fails rather than holds up the others.
+class TimeLimit {
+public:
+    TimeLimit(std::chrono::seconds limit, std::string what);
+    TimeLimit(const TimeLimit&) = delete;
+    ~TimeLimit();
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _dropped;
+    bool _done = false;
+    std::thread _watch;
 };
 
 class EngineTest : public testing::Test {

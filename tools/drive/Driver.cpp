@@ -125,6 +125,8 @@ std::vector<std::string> Driver::Quit() {
 
 bool Driver::QuitRequested() const { return _world->QuitRequested(); }
 
+int Driver::ExitStatus() const { return _world->ExitStatus(); }
+
 void Driver::RunFrame() {
     if (_realTime) {
         KeepRealTime();

@@ -44,6 +44,8 @@ public:
     /// Ends the game as closing its window does, and gives the errors since the last report.
     std::vector<std::string> Quit();
     bool QuitRequested() const;
+    /// The game's exit status, once it has asked to quit.
+    int ExitStatus() const;
 
     Finger finger;
     /// Every line of the log, of any level.

@@ -13,4 +13,5 @@ int main(int argc, char** argv) {
         if (line.ends_with('\r')) line.pop_back();
         std::cout << ToJsonText(RunCommand(driver, line)) << std::endl;
     }
+    return driver.ExitStatus();
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/MessageBoxManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/SceneNames.h"
 #include "app/ScenePhysicsSettings.h"
@@ -103,7 +104,7 @@ Task<> MessageBoxManager::ShowDamagedFilePopup(std::string file) {
             // Another box took its place. Nothing mends the file, so this one comes back.
         }
     }
-    World::Current().RequestQuit();
+    World::Current().RequestQuit(EXIT_FAILURE);  // The game could not run.
 }
 
 Task<bool> MessageBoxManager::ShowPausePopup() {

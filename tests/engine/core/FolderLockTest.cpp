@@ -1,9 +1,14 @@
 #include "engine/storage/FolderLock.h"
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "tests/support/EngineTest.h"
@@ -56,5 +61,46 @@ TEST(FolderLockTest, AnyFolderThatCanBeWrittenHoldsOneGameAtATime) {
     auto first = FolderLock::Take(shared);
     ASSERT_TRUE(first);
     EXPECT_FALSE(FolderLock::Take(shared));
+}
+
+TEST(FolderLockTest, WhateverLiesAtTheLockFilesNameTheFolderHoldsOneGame) {
+    const TemporaryFolder parent;
+    const fs::path elsewhere = parent.Path() / "elsewhere";
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+        {"a link", [&](const fs::path& lock) { fs::create_symlink(elsewhere, lock); }},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a file that cannot be opened",
+         [](const fs::path& lock) {
+             std::ofstream{lock};
+             fs::permissions(lock, fs::perms::none);
+         }},
+        {"an immutable file",
+         [](const fs::path& lock) {
+             std::ofstream{lock};
+             const int file = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+             int flags = FS_IMMUTABLE_FL;
+             const bool immutable = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+             close(file);
+             if (!immutable) fs::permissions(lock, fs::perms::owner_read);  // Where it cannot be made immutable.
+         }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path folder = parent.Path() / what;
+        fs::create_directory(folder);
+        plant(folder / ".lock");
+        {
+            const HeldToPermissions ordinary;
+            auto first = FolderLock::Take(folder);
+            ASSERT_TRUE(first);
+            EXPECT_FALSE(FolderLock::Take(folder));
+            first.reset();
+            EXPECT_TRUE(FolderLock::Take(folder));
+        }
+        const int file = open((folder / ".lock").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        int flags = 0;
+        if (file >= 0) ioctl(file, FS_IOC_SETFLAGS, &flags);
+        if (file >= 0) close(file);
+    }
 }
 }  // namespace

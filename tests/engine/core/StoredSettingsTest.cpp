@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -83,6 +84,72 @@ TEST_F(StoredSettingsTest, DamagedSettingsThatCannotBeSetAsideAreLeftAsTheyAreAn
     EXPECT_EQ(Files::Read(file), damaged);
 }
 
+TEST_F(StoredSettingsTest, AnythingAtTheirNameThatIsNoWholeFileOfSettingsIsSetAsideAndPlayGoesOn) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a file larger than settings grow",
+         [&] { ASSERT_TRUE(Files::Write(file, "{" + std::string(2 << 20, ' ') + "}")); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        plant();
+        {
+            const TimeLimit limit(std::chrono::seconds(20), "Reading " + what + " at the settings' name");
+            Restart();
+            EXPECT_TRUE(All().empty());
+        }
+        EXPECT_THAT(LogLines(), Contains(HasSubstr("were set aside")));
+        EXPECT_FALSE(Files::Occupied(file));
+        SetInt("count", 1);
+        Restart();
+        EXPECT_EQ(GetInt("count"), 1);
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) {
+            if (entry.path().filename().string().starts_with("settings.json.damaged-")) fs::remove_all(entry.path());
+        }
+        fs::remove(file);
+    }
+}
+
+TEST_F(StoredSettingsTest, DamagedSettingsInAFolderWithALongPathAreLeftAsTheyAreAndPlayGoesOn) {
+    namespace fs = std::filesystem;
+    fs::path deep = dataFolder.Path();
+    while (deep.string().size() < 4060) deep /= std::string(std::min<size_t>(200, 4060 - deep.string().size()), 'd');
+    const std::string damaged = "{\"count\": 1";
+    ASSERT_TRUE(Files::Write(deep / "settings.json", damaged));
+    world.reset();
+    world = std::make_unique<World>(WorldSettings{.dataFolder = deep});
+    EXPECT_TRUE(All().empty());
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("cannot be set aside")));
+    SetInt("count", 2);
+    Save();
+    EXPECT_TRUE(StepInRealTimeUntil([] { return Unsaved().Value(); }, 5));
+    world.reset();
+    EXPECT_EQ(Files::Read(deep / "settings.json"), damaged);
+}
+
+TEST_F(StoredSettingsTest, DamagedSettingsThatWereLeftAsTheyAreAreSetAsideBeforeAWriteOnceTheFolderCanBeWritten) {
+    const std::string damaged = "{\"count\": 1";
+    ASSERT_TRUE(Files::Write(file, damaged));
+    ASSERT_TRUE(dataFolder.SetReadOnly(true));
+    Restart();
+    SetInt("count", 2);
+    Save();
+    EXPECT_TRUE(StepInRealTimeUntil([] { return Unsaved().Value(); }, 5));
+    ASSERT_TRUE(dataFolder.SetReadOnly(false));
+    EXPECT_TRUE(StepInRealTimeUntil([] { return !Unsaved().Value(); }, 10));
+    EXPECT_EQ(Files::Read(file).value_or(""), "{\n  \"count\": 2\n}\n");
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        if (entry.path().filename().string().starts_with("settings.json.damaged-")) {
+            copies.push_back(Files::Read(entry.path()).value_or("unreadable"));
+        }
+    }
+    EXPECT_THAT(copies, testing::ElementsAre(damaged));
+}
+
 TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
     SetInt("count", 1);
     Restart();
@@ -99,20 +166,25 @@ TEST_F(StoredSettingsTest, AFullDiskWarnsAndKeepsWhatWasSaved) {
     EXPECT_THAT(LogLines(), Contains(HasSubstr("not being saved")));
     EXPECT_EQ(All(), (std::map<std::string, Value>{{"count", 1}}));
 }
-TEST_F(StoredSettingsTest, AStartClearsAwayTheDraftsOfWritesThatAKillCutOff) {
-    const std::vector<std::string> drafts = {"settings.json.4711.new", "bundles/lobby.bundle.12.new"};
-    const std::vector<std::string> kept = {"settings.json", "bundles/lobby.bundle", "notes.new", "plan.v2.new",
-                                           ".7.new"};
+TEST_F(StoredSettingsTest, OnlyTheGamesOwnDraftsAreClearedAwayWhereItWritesThem) {
+    // The player's own files, named like drafts, in a folder that --data-dir named.
+    const std::vector<std::string> kept = {"thesis.2.new", "docs/invoice.2024.new",  "notes.new",        "plan.v2.new",
+                                           ".7.new",       "settings.json.4711.new", "bundles/lobby.new"};
+    for (const auto& name : kept) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "the player's own"));
+    // What writes that a kill cut off left of the game's own files.
+    const std::vector<std::string> drafts = {"settings.json.new", "bundles/lobby.bundle.new"};
     for (const auto& name : drafts) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "draft"));
-    for (const auto& name : kept) ASSERT_TRUE(Files::Write(dataFolder.Path() / name, "{}"));
     Restart();
+    SetInt("count", 1);
+    Restart();
+    ASSERT_TRUE(Files::Write(dataFolder.Path() / "bundles/lobby.bundle", "{}"));
     for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / name)) << name;
-    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(Files::Read(dataFolder.Path() / name), "the player's own") << name;
 }
 
 TEST_F(StoredSettingsTest, AWriteMakesItsDraftAfreshAndFollowsNoLinkPlantedAtItsName) {
     namespace fs = std::filesystem;
-    const fs::path draft = file.string() + "." + std::to_string(gettid()) + ".new";
+    const fs::path draft = file.string() + ".new";
     const fs::path elsewhere = dataFolder.Path() / "elsewhere";
     for (const bool targetExists : {true, false}) {
         fs::remove(elsewhere);
@@ -124,7 +196,7 @@ TEST_F(StoredSettingsTest, AWriteMakesItsDraftAfreshAndFollowsNoLinkPlantedAtIts
         EXPECT_EQ(Files::Read(file), "{}");
         EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << targetExists;
     }
-    // The draft of a write that a kill cut off, in a thread of the same number, is written afresh.
+    // The draft of a write that a kill cut off is written afresh.
     {
         const int stale = open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         ASSERT_GE(stale, 0);

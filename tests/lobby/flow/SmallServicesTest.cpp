@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include "app/Settings.h"
 #include "app/analytics/AnalyticsAggregator.h"
 #include "app/wiring/DependancyContainer.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/controllers/ContactUsProcessor.h"
 #include "lobby/controllers/GamesLauncher.h"
@@ -11,6 +14,7 @@
 #include "lobby/controllers/SocialManager.h"
 #include "lobby/controllers/UserController.h"
 #include "platform/rating/StandInRating.h"
+#include "platform/remote/IRemoteParameters.h"
 #include "platform/social/StandInSocial.h"
 #include "server/model/User.h"
 #include "tests/support/EngineTest.h"
@@ -33,6 +37,31 @@ TEST_F(SmallServices, ARemoteParameterCanBeWatchedBeforeItArrives) {
     remote.UpdateParams({{"n", "4"}});
     EXPECT_THAT(seen, ElementsAre("", "3", "synchronized", "4"));
     EXPECT_EQ(remote.GetEnumerator().back().Value.Value(), R"({"a":1})");
+}
+
+TEST_F(SmallServices, TheRemoteParametersAreTakenOnlyFromAWholeFileOfThem) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataFolder.Path() / "remote-parameters.json";
+    const auto fetch = [&] {
+        const TimeLimit limit(20s, "Reading the remote parameters");
+        return Await(IRemoteParameters::MakeStandIn()->Fetch(file, {}));
+    };
+    ASSERT_TRUE(Files::Write(file, R"({"n": 3})"));
+    EXPECT_EQ(fetch(), Json({{"n", 3}}));
+    fs::remove(file);
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a file larger than they grow",
+         [&] { ASSERT_TRUE(Files::Write(file, R"({"n": ")" + std::string(8 << 20, 'x') + "\"}")); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        plant();
+        EXPECT_EQ(fetch(), std::nullopt);
+        EXPECT_THAT(LogLines(), Contains(HasSubstr("No remote parameters")));
+        fs::remove(file);
+    }
 }
 
 TEST_F(SmallServices, TheRatingPromptShowsOncePerStartUntilAccepted) {

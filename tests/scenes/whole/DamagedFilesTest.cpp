@@ -1,5 +1,7 @@
 // The game over a copy of its shipped files with some damaged: without a table or a text sheet it says which and quits,
 // and without a picture or a sound it plays on.
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "engine/storage/Assets.h"
@@ -51,24 +53,34 @@ private:
 using DamagedLobbyFiles = OverACopy<LobbyPlaythrough>;
 
 TEST_F(DamagedFiles, AFileThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
+    enum class Damage { CutShort, CutAtARowsEnd, Written, Removed, Pipe, LinkToADevice };
     struct Case {
         const char* file;
-        std::optional<std::string> text;  ///< Else it is cut short.
+        Damage damage;
         const char* scene;
-        bool removed = false;
+        std::string text = {};  ///< What is written over it.
     };
-    // The removed sheet holds the box's own texts; the cut one ends outside quotes, where a whole one may end.
+    // The removed sheet holds the box's own texts; the cut ones end outside quotes, where a whole one may end.
     for (const Case& test :
-         {Case{"runner/hazards.json", std::nullopt, "Zavrik"}, Case{"drop_down/table.json", "[]", "DropDown"},
-          Case{"texts/common.csv", std::nullopt, "Zavrik", true}, Case{"texts/run.csv", std::nullopt, "Zavrik"}}) {
+         {Case{"runner/hazards.json", Damage::CutShort, "Zavrik"},
+          Case{"drop_down/table.json", Damage::Written, "DropDown", "[]"},
+          Case{"texts/common.csv", Damage::Removed, "Zavrik"}, Case{"texts/run.csv", Damage::CutShort, "Zavrik"},
+          Case{"texts/lobby.csv", Damage::CutAtARowsEnd, "Zavrik"}, Case{"texts/store.csv", Damage::Pipe, "Zavrik"},
+          Case{"texts/time.csv", Damage::LinkToADevice, "Zavrik"}}) {
         SCOPED_TRACE(test.file);
         const fs::path file = shipped.Path() / "assets" / test.file;
         const std::string whole = Files::Read(file).value();
-        if (test.removed) {
-            ASSERT_TRUE(fs::remove(file));
-        } else {
-            Damage(file, test.text);
+        switch (test.damage) {
+            case Damage::CutShort: this->Damage(file); break;
+            case Damage::CutAtARowsEnd:
+                this->Damage(file, whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1));
+                break;
+            case Damage::Written: this->Damage(file, test.text); break;
+            case Damage::Removed: ASSERT_TRUE(fs::remove(file)); break;
+            case Damage::Pipe: ASSERT_TRUE(fs::remove(file) && mkfifo(file.c_str(), 0644) == 0); break;
+            case Damage::LinkToADevice: ASSERT_TRUE(fs::remove(file)), fs::create_symlink("/dev/zero", file); break;
         }
+        const TimeLimit limit(std::chrono::seconds(60), std::string("Starting with a damaged ") + test.file);
         Launch(test.scene);
         ASSERT_TRUE(StepUntil([&] { return HasButton("MessageOK") && Shows(test.file); }, 15)) << ToJsonText(Report());
         EXPECT_EQ(Report()["buttons"], Json::array({"MessageOK"})) << "the box is the one way on";
@@ -77,6 +89,7 @@ TEST_F(DamagedFiles, AFileThatTheGameNeedsGivesABoxThatNamesItAndQuits) {
         Shot(std::string("damaged-") + fs::path(test.file).stem().string());
         Tap("MessageOK");
         EXPECT_TRUE(StepUntil([&] { return driver->QuitRequested(); }, 1));
+        EXPECT_EQ(driver->ExitStatus(), EXIT_FAILURE) << "a game that could not run fails";
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(test.file)));
         Quit();
         ASSERT_TRUE(Files::Write(file, whole));

@@ -291,9 +291,14 @@ TEST_F(Program, AHundredKillsNeverDamageTheStoredSettings) {
         ASSERT_GE(count, std::exchange(saved, count));
         ASSERT_TRUE(count == 0 || StoredSettings::GetText("copy").ends_with("." + std::to_string(count)));
         ASSERT_EQ(StoredSettings::GetText("name"), "Gus");
+        // A kill in the middle of a write leaves its draft, which the next write makes afresh, so drafts never pile up.
+        ASSERT_LE(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 2);
     }
-    // Each kill in the middle of a write leaves a draft, which the next start clears away; and nothing was damaged,
-    // so the one file is the settings.
+    {
+        const World world({.dataFolder = dataFolder.Path()});
+        StoredSettings::SetInt("count", saved + 1);
+    }
+    // Nothing was damaged, so after a whole write the one file is the settings.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
 }
 }  // namespace
