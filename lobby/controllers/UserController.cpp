@@ -191,12 +191,13 @@ Task<UserController::SendFriendGiftResult> UserController::SendFriendGift(Schema
     co_return result;
 }
 
-Task<Connection::ServerProtocol::List<Schema::Friendship>> UserController::GetAllFriends() {
+Task<Connection::HttpTransport::Result<Connection::ServerProtocol::List<Schema::Friendship>>>
+UserController::GetAllFriends() {
     return Protocol->GetAllFriends();
 }
 
 Task<Schema::UserPtr> UserController::GetFriend(int id) {
-    const auto friendships = co_await GetAllFriends();
+    const auto friendships = (co_await GetAllFriends()).Value;
     if (!friendships) co_return nullptr;
     for (const auto& friendship : *friendships) {
         if (friendship->Friend && friendship->Friend->Id == id) co_return friendship->Friend;

@@ -60,7 +60,7 @@ public:
     /// Takes one gift out of the wallet, without a request. Always true.
     bool SpentFriendGift();
     Task<SendFriendGiftResult> SendFriendGift(Schema::UserPtr friendUser);
-    Task<Connection::ServerProtocol::List<Schema::Friendship>> GetAllFriends();
+    Task<Connection::HttpTransport::Result<Connection::ServerProtocol::List<Schema::Friendship>>> GetAllFriends();
     /// From a fresh friend list; null when it has no such friend.
     Task<Schema::UserPtr> GetFriend(int id);
     /// Announces on the event bus that the friend list has changed.

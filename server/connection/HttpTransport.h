@@ -51,6 +51,9 @@ public:
         bool Error = false;  ///< No readable reply came. A reply that only carries GraphQL errors is readable.
         std::vector<HttpTransport::Error> Errors;
         int64_t ErrorCode = 0;  ///< The HTTP status; 0 when cancelled.
+
+        /// No reply came, or the server refused the operation: a null field with an error.
+        bool Failed() const { return Error || (!Value && !Errors.empty()); }
     };
 
     /// A request with its value's type erased, so that the road it takes need not be a template.

@@ -57,11 +57,9 @@ Task<T> ValueOf(Task<Reply<T>> request) {
     co_return (co_await request).Value;
 }
 
-/// The server refuses an operation with a null field and an error.
 template <class T>
 Task<bool> FailureOf(Task<Reply<std::optional<T>>> request) {
-    const auto reply = co_await request;
-    co_return reply.Error || (!reply.Value && !reply.Errors.empty());
+    co_return (co_await request).Failed();
 }
 
 Task<bool> FailureOfLink(Task<Reply<std::optional<bool>>> request) {
@@ -267,11 +265,11 @@ void ServerProtocol::UpdateFacebookToken(const std::string& token) {
     Mutate<AuthSystemPtr>(Mutation().WithSocialConnect(accessKey, extra, SystemTypes::Facebook));
 }
 
-Task<List<Friendship>> ServerProtocol::GetAllFriends() {
+Task<Reply<List<Friendship>>> ServerProtocol::GetAllFriends() {
     // With each friend's picture, for the list of friends.
     const auto friendships =
         FriendshipQueryBuilder().WithFriend(IdAndNickname().WithAvatar()).WithNextGiftTime().WithProvider();
-    return ValueOf(Query<List<Friendship>>(Selection().WithFriendships(friendships)));
+    return Query<List<Friendship>>(Selection().WithFriendships(friendships));
 }
 
 Task<std::string> ServerProtocol::AddFriends(FriendshipsProviderTypes provider, const Texts& ids) {
@@ -295,7 +293,7 @@ Task<ServerProtocol::SendFriendGiftResult> ServerProtocol::SendFriendGift(UserPt
             if (!result.nextGiftTime) throw std::runtime_error("The time of the next gift is not a date-time");
             result.success = true;
         } else {
-            result.nextGiftTime = NextGiftTime(co_await GetAllFriends(), friendUser->Id);
+            result.nextGiftTime = NextGiftTime((co_await GetAllFriends()).Value, friendUser->Id);
         }
     } catch (const std::exception& error) {
         result.error = {.Code = -1, .Message = error.what()};

@@ -113,7 +113,8 @@ public:
 
     // Friends
 
-    Task<List<Schema::Friendship>> GetAllFriends();
+    /// The whole result, so that a request that failed is told from a reply without a list.
+    Task<HttpTransport::Result<List<Schema::Friendship>>> GetAllFriends();
     /// The task fails when the reply carries no text.
     Task<std::string> AddFriends(Schema::FriendshipsProviderTypes provider, const Texts& ids);
     void RemoveFriends(Schema::FriendshipsProviderTypes provider, const Texts& ids);

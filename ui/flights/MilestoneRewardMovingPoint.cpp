@@ -46,10 +46,9 @@ void MilestoneRewardMovingPoint::SendOn(Ref<MilestoneRewardMovingPoint>& waiting
     waiting->Continue();
     waiting = nullptr;
     if (nameAnim) nameAnim->SetBeginState();
-    if (hint) {
-        hint.Stop();
-        if (hintAnim) hintAnim->SetBeginStateImmediately();
-    }
+    // Whether the hint still waits or has shown, the next prize rises without it.
+    hint.Stop();
+    if (hintAnim) hintAnim->SetBeginStateImmediately();
 }
 
 void MilestoneRewardMovingPoint::Continue() {

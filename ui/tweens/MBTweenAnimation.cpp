@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
@@ -69,12 +70,14 @@ void MBTweenAnimation::SetBeginStateImmediately() {
     }
     SetShown(false);
     SetEnabled(false);
+    EndRunIn(OnBeginStateSet);
 }
 
 void MBTweenAnimation::SetEndStateImmediately() {
     SetShown(true);
     for (const TweenEntry& entry : LiveEntries()) entry.tween->SetEndStateImmediately();
     SetEnabled(false);
+    EndRunIn(OnEndStateSet);
 }
 
 void MBTweenAnimation::OnFrame() {
@@ -96,6 +99,10 @@ std::vector<MBTweenAnimation::TweenEntry> MBTweenAnimation::LiveEntries() const 
     std::vector<TweenEntry> live;
     std::ranges::copy_if(tweens, std::back_inserter(live), [](const auto& entry) { return entry.tween != nullptr; });
     return live;
+}
+
+void MBTweenAnimation::EndRunIn(Event<>& reached) {
+    if (std::exchange(_isAnimationRunning, false)) reached.Invoke();
 }
 
 void MBTweenAnimation::SetShown(bool shown) {

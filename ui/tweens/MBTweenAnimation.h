@@ -54,6 +54,8 @@ private:
     /// The entries whose tween exists.
     std::vector<TweenEntry> LiveEntries() const;
     void SetShown(bool shown);
+    /// A jump ends the run under way, if any, in the state that it jumped to.
+    void EndRunIn(Event<>& reached);
     void OnReachedBegin();
     void OnReachedEnd();
 

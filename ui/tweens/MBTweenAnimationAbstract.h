@@ -6,7 +6,8 @@
 
 class MBTweenAnimationAbstract : public ExtendedBehaviour {
 public:
-    /// Raised when a run has reached the state. The immediate forms raise nothing.
+    /// Raised when a run has reached the state, also when an immediate form cuts the run short: whoever waits for
+    /// the end of a run hears it, wherever the run was heading. An immediate form at rest raises nothing.
     virtual Event<>& OnEndStateSetEvent() = 0;
     virtual Event<>& OnBeginStateSetEvent() = 0;
 

@@ -1,11 +1,14 @@
 #include "ui/tweens/MBTweenAnimationClip.h"
 
+#include <utility>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/time/Waits.h"
 
 void MBTweenAnimationClip::PlayClip(std::shared_ptr<AnimationClip> clip, float delay) {
     _run.Stop();
+    _runUnderWay = true;
     _run = StartRoutine(RunClip(std::move(clip), delay));
 }
 
@@ -21,6 +24,7 @@ Routine MBTweenAnimationClip::RunClip(std::shared_ptr<AnimationClip> clip, float
     while (anim->IsPlaying()) co_await NextFrame();
 
     _isAnimationRunning = false;
+    _runUnderWay = false;
     _isInBeginState = clip == setBeginStateClip;
     _isInEndState = clip == setEndStateClip;
     if (_isInBeginState) OnBeginStateSet.Invoke();
@@ -41,4 +45,6 @@ void MBTweenAnimationClip::JumpToEndOf(const std::shared_ptr<AnimationClip>& cli
     anim->Stop();
     _isInEndState = isEndState;
     _isInBeginState = !isEndState;
+    // The run that this cuts short ends here.
+    if (std::exchange(_runUnderWay, false)) (isEndState ? OnEndStateSet : OnBeginStateSet).Invoke();
 }

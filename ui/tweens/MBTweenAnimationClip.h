@@ -37,5 +37,6 @@ private:
     bool _isInBeginState = false;
     bool _isInEndState = false;
     bool _isAnimationRunning = false;
+    bool _runUnderWay = false;  ///< From the ask to the end, its delay included.
     RoutineHandle _run;
 };

@@ -16,7 +16,7 @@ void MainViewSpinPart::ShowWheel(bool show) {
 }
 
 void MainViewSpinPart::OnReturnToMinigameClick() {
-    if (!_diParams) return;
+    if (!_diParams || !_resourceSpendViewController) return;
     _resourceSpendViewController->SpentTrainingTicketAndPlayMinigame(
         _diParams->ScheduledGameId, "RouletteReturnToMinigameButton", {}, {}, "back_to_the_game");
 }

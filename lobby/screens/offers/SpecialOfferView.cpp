@@ -106,15 +106,18 @@ void SpecialOfferView::SetVisible(bool active, const std::string& triggerPlace, 
         if (!active) return;
     } else if (active) {
         if (immediate) {
+            // A jump that cuts a run short tells of the state itself.
+            const bool told = _showHideAnim->IsAnimationRunning();
             _showHideAnim->SetEndStateImmediately();
-            _openedStateChanged->Emit(true);
+            if (!told) _openedStateChanged->Emit(true);
         } else {
             _showHideAnim->SetEndState();
         }
     } else {
         if (immediate) {
+            const bool told = _showHideAnim->IsAnimationRunning();
             _showHideAnim->SetBeginStateImmediately();
-            _openedStateChanged->Emit(false);
+            if (!told) _openedStateChanged->Emit(false);
         } else {
             _showHideAnim->SetBeginState();
         }

@@ -14,7 +14,10 @@ using namespace Lobby::Controller;
 
 Task<> SocialGiftingScrollController::GetFriends() {
     if (!_itemsPrototype || !_userController) co_return;
-    const auto friendships = co_await _userController->GetAllFriends();
+    const auto reply = co_await _userController->GetAllFriends();
+    // A refresh that fails leaves the rows as they were; a reply without a list empties them.
+    if (reply.Failed()) co_return;
+    const auto& friendships = reply.Value;
     DestroyRows();
     if (friendships) {
         for (const Schema::FriendshipPtr& friendship : *friendships) AddFriendItem(friendship);

@@ -196,20 +196,20 @@ std::string SocialGiftingScrollItem::ProcessGiftMessage(const std::optional<Gift
         const auto found = read.find("message");
         return found != read.end() && found->is_string() ? found->get<std::string>() : std::string();
     }
+    // These refusals keep Sending for its while, as an answer does; nothing here says that the gift went.
     using Strings::Contains;
     if (Contains(details, "code")) {
         if (Contains(details, "unopened_rewards_limit")) {
-            ForceChangeButtonMode(Mode::Waiting);
+            ChangeButtonMode(Mode::Waiting);
             return {};
         }
         if (Contains(details, "cool_down_limit")) {
             CopyNextGiftTime(result);
-            ForceChangeButtonMode(Mode::Sent);
             AfterStay(Mode::Timer);
             return {};
         }
         if (Contains(details, "no_friend_gifts") && !Contains(details, "no_material")) {
-            ForceChangeButtonMode(Mode::Waiting);
+            ChangeButtonMode(Mode::Waiting);
             return TextProvider::Translate(NoGiftsKey);
         }
     }
@@ -229,5 +229,3 @@ void SocialGiftingScrollItem::OnEnable() {
     if (_sendButtonAnimator) _sendButtonAnimator->Play("SendButton_Default");
     CheckState();
 }
-
-void SocialGiftingScrollItem::OnDisable() { _waitSubscription->Dispose(); }

@@ -50,7 +50,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     /// What the row shows when nothing is under way.

@@ -163,6 +163,13 @@ std::pair<Button*, Button*> AddWheelSwitch(SceneObject& area) {
     return {&freeTab, &premiumTab};
 }
 
+/// Between the wheels and their controls: after a run that led here, it plays that game again for a training ticket.
+/// Built before the wheels, so that a turning wheel's blocker covers it too.
+Button& AddReturnToGame(SceneObject& area) {
+    return WithClick(TextButton(area, "ReturnToGame", Term("Wheel_BackToGame"), Bottom({620, 100}, {0, 222}),
+                                UIPalette::Blue, "training_ticket"));
+}
+
 void ShowOnClick(Button& tab, SceneObject& shown, SceneObject& hidden) {
     tab.onClick.AddListener([shown = Ref(shown), hidden = Ref(hidden)] {
         hidden->SetActive(false);
@@ -174,6 +181,7 @@ void ShowOnClick(Button& tab, SceneObject& shown, SceneObject& hidden) {
 
 void BuildSpinPage(const Frame&, MainViewSpinPart& part, SceneObject& area) {
     const auto [freeTab, premiumTab] = AddWheelSwitch(area);
+    part._returnToMinigameButton = AddReturnToGame(area);
     auto& free = AddWheel<FreeRouletteWheel>(area, "FreeWheel", UIPalette::Sky);
     SceneObject& freeRoot = *free.Object().Parent();
     AddControls(freeRoot, free, Term("Wheel_Watch"), "video", Term("Wheel_NoVideo"), UIPalette::Grey);

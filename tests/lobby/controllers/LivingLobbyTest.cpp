@@ -183,7 +183,7 @@ TEST_F(LivingLobbyTest, ANewPeriodBringsResultsPrizesAndTheNextGames) {
 
 TEST_F(LivingLobbyTest, OnlyAnAcceptedGiftLeavesTheWallet) {
     SignInToBareLobby();
-    const Schema::UserPtr someone = Await(Player().GetAllFriends()).value().at(0)->Friend;
+    const Schema::UserPtr someone = Await(Player().GetAllFriends()).Value.value().at(0)->Friend;
     server.Command("refuseGift");
     EXPECT_THAT(Await(Player().SendFriendGift(someone)).GetErrorMessage("friendId"), HasSubstr("unopened"));
     EXPECT_TRUE(Await(Player().SendFriendGift(someone)).success);

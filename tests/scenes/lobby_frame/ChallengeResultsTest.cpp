@@ -145,20 +145,28 @@ TEST_F(ChallengeResults, TheChestCountsMilestonesAndEachPrizeWaitsForATapBeforeI
     ExpectWalletMatchesServer();
 }
 
-TEST_F(ChallengeResults, TheHintToTapShowsThreeSecondsAfterAPrizeRises) {
+TEST_F(ChallengeResults, TheHintToTapShowsThreeSecondsAfterEachPrizeRises) {
     SignIn();
-    server.Command("grant", {{"source", "inbox"},
-                             {"sourceData", {{"type", "challenge"}, {"uniqKey", "daily 7"}, {"name", "gold"}}},
-                             {"balance", {{"ticket", 2}}}});
+    for (const char* key : {"daily 7", "weekly 2"}) {
+        server.Command("grant", {{"source", "inbox"},
+                                 {"sourceData", {{"type", "challenge"}, {"uniqKey", key}, {"name", "gold"}}},
+                                 {"balance", {{"ticket", 2}}}});
+    }
     const auto chest = FindComponent<ChallengeMilestoneRewardIndicator>();
-    ASSERT_TRUE(StepUntil([&] { return chest->IsShown(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return chest->IsShown() && chest->_rewardsCounter->GetText() == "2"; }, 10));
     Tap("OpenChest");
     const auto view = FindComponent<CollectMilestoneRewardView>(Include::Inactive);
-    ASSERT_TRUE(StepUntil([&] { return view->IsWaitingForTap(); }, 5));
-    StepSeconds(2.8);
-    EXPECT_FALSE(Shows("Tap to continue"));
-    StepSeconds(0.5);
-    EXPECT_TRUE(Shows("Tap to continue"));
+    for (const char* prize : {"first", "second"}) {
+        SCOPED_TRACE(prize);
+        ASSERT_TRUE(StepUntil([&] { return view->IsWaitingForTap(); }, 5));
+        EXPECT_FALSE(Shows("Tap to continue")) << "each prize rises without the hint";
+        StepSeconds(2.8);
+        EXPECT_FALSE(Shows("Tap to continue"));
+        StepSeconds(0.5);
+        EXPECT_TRUE(Shows("Tap to continue"));
+        Tap("CollectMilestone");
+        EXPECT_FALSE(Shows("Tap to continue")) << "a tap takes the hint away";
+    }
 }
 
 }  // namespace

@@ -24,12 +24,20 @@ class Friends : public LobbyPlaythrough {
 protected:
     void Enter() {
         SignIn();
-        Tap("SocialTab");
-        ASSERT_TRUE(StepUntil([] {
-            return FindComponent<MainUIView>()->ActivePartType() == PartTypes::Social &&
+        GoTo(PartTypes::Social);
+        ASSERT_TRUE(StepUntil([] { return !List()->Rows().empty(); }));
+    }
+    void GoTo(PartTypes part) {
+        Tap(EnumName(part) + "Tab");
+        ASSERT_TRUE(StepUntil([part] {
+            return FindComponent<MainUIView>()->ActivePartType() == part &&
                    !FindComponent<MainUIViewPartsSwitcher>()->InProgress();
         }));
-        ASSERT_TRUE(StepUntil([] { return !List()->Rows().empty(); }));
+    }
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& row : List()->Rows()) names.push_back(row ? row->_playerName->GetText() : "gone");
+        return names;
     }
 
     static Ref<SocialGiftingScrollController> List() { return FindComponent<SocialGiftingScrollController>(); }
@@ -65,12 +73,13 @@ TEST_F(Friends, ARefusedGiftExplainsItselfAndLeavesTheRowAsItTrulyIs) {
         const char* code;
         Mode after;
         const char* told;
+        bool keepsSending;  ///< For the while that Sending always lasts, however soon the answer comes.
     };
     Enter();
     int row = 0;
-    for (const Case& c : {Case{"unopened_rewards_limit", Mode::Waiting, ""},
-                          Case{"no_friend_gifts", Mode::Waiting, "You have no gifts left to send."},
-                          Case{"not_friend", Mode::Send, ""}}) {
+    for (const Case& c : {Case{"unopened_rewards_limit", Mode::Waiting, "", true},
+                          Case{"no_friend_gifts", Mode::Waiting, "You have no gifts left to send.", true},
+                          Case{"not_friend", Mode::Send, "", false}}) {
         const int gifts = Gifts();
         server.Command("refuseGift", {{"code", c.code}});
         const std::string name = Row(row)->_playerName->GetText();
@@ -78,15 +87,65 @@ TEST_F(Friends, ARefusedGiftExplainsItselfAndLeavesTheRowAsItTrulyIs) {
         ASSERT_TRUE(StepUntil([this] { return Shows("could not be sent"); }, 10)) << c.code;
         EXPECT_TRUE(Shows("Your gift to " + name + " could not be sent.")) << c.code;
         if (*c.told) EXPECT_TRUE(Shows(c.told)) << c.code;
+        if (c.keepsSending) EXPECT_EQ(Row(row)->State(), Mode::Sending) << c.code;
         StepSeconds(0.6);  // Pictured once the message has finished opening.
         Shot(std::string("friends-refused-") + c.code);
         Tap("MessageOK");
         ASSERT_TRUE(StepUntil([this] { return !Shows("could not be sent"); }, 5));
+        if (c.keepsSending) {
+            // A page left meanwhile does not hold the row in Sending.
+            ASSERT_EQ(Row(row)->State(), Mode::Sending) << c.code;
+            GoTo(PartTypes::Spin);
+            GoTo(PartTypes::Social);
+        }
         ASSERT_TRUE(StepUntil([&] { return Row(row)->State() == c.after; }, 5)) << c.code;
         EXPECT_EQ(Gifts(), gifts) << c.code;
         ++row;
     }
     ExpectWalletMatchesServer();
+}
+
+TEST_F(Friends, AGiftRefusedForItsCoolDownIsNeverSentAndCountsDownAfterAWhile) {
+    Enter();
+    // The player's other device has just given the first friend a gift, which this list has not heard of.
+    Json friendships = server.Command("player")["friendships"];
+    friendships[0]["nextGiftTime"] = 4102444800000;  // 2100, in milliseconds.
+    server.Command("player", {{"friendships", friendships}});
+    const int gifts = Gifts();
+    Tap("Send");
+    ASSERT_TRUE(StepUntil([this] { return Shows("could not be sent"); }, 10));
+    StepSeconds(0.6);
+    Shot("friends-refused-cool_down_limit");
+    EXPECT_FALSE(Shows("Sent!"));
+    EXPECT_EQ(Row(0)->State(), Mode::Sending);
+    Tap("MessageOK");
+    bool everSent = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            everSent |= Row(0)->State() == Mode::Sent;
+            return Row(0)->State() == Mode::Timer;
+        },
+        12));
+    EXPECT_FALSE(everSent);
+    EXPECT_EQ(Gifts(), gifts);
+    ExpectWalletMatchesServer();
+}
+
+/// A refresh of the list that fails keeps the rows; one that says there is no list empties it.
+TEST_F(Friends, AFailedRefreshLeavesTheRowsAsTheyWere) {
+    Enter();
+    const auto before = Names();
+    server.Command("fault", {{"kind", "reply"}, {"status", 500}, {"body", "{}"}, {"count", 3}});
+    Get<UserController>().UpdateFriendList();
+    StepSeconds(3);
+    EXPECT_EQ(Names(), before);
+    EXPECT_FALSE(List()->_inviteFriendsBanner->ActiveSelf());
+
+    server.Command("fault", {{"kind", "reply"}, {"status", 200}, {"body", R"({"data": {"friendships": null}})"}});
+    Get<UserController>().UpdateFriendList();
+    ASSERT_TRUE(StepUntil([] { return List()->Rows().empty(); }, 3));
+    EXPECT_TRUE(List()->_inviteFriendsBanner->ActiveSelf());
+    TakeErrors();
 }
 
 TEST_F(Friends, TheLastGiftTurnsEveryOtherRowToWaiting) {

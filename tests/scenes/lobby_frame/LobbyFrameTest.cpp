@@ -111,6 +111,39 @@ TEST_F(LobbyFrame, TheFirstTileSpendsATicketAndItsGameLeadsBack) {
     EXPECT_THAT(OpenTypes("spin_open"), ElementsAre("training_play_button"));
 }
 
+/// A training result's way to the wheels leaves a way back to its game, for another training ticket.
+TEST_F(LobbyFrame, TheWheelsOfferTheGameThatLedToThemAgain) {
+    SignIn();
+    GoTo(Spin);
+    EXPECT_FALSE(HasButton("ReturnToGame")) << "no game led here";
+    GoTo(Game);
+    Tap("CitySmashTile");
+    WaitForScene("CitySmash");
+    Tap("Play");
+    ASSERT_TRUE(StepUntilState("Active"));
+    Tap("Pause");
+    Tap("Quit");
+    Tap("Skip");
+    ASSERT_TRUE(StepUntil([this] { return HasButton("GoToWheel"); }, 5));
+    Tap("GoToWheel");
+    WaitForScene(SceneNames::DefaultSceneName);
+    ExpectArrivalAt(Spin);
+    ASSERT_TRUE(HasButton("ReturnToGame"));
+    EXPECT_TRUE(Shows("Back to the game"));
+    Shot("wheels-return-to-game");
+
+    const int trainingTickets = Wallet().TrainingTicket().Value();
+    Tap("ReturnToGame");
+    WaitForScene("CitySmash");
+    const auto clicks = Events("minigame_start_button_click");
+    ASSERT_THAT(clicks, testing::SizeIs(2));
+    EXPECT_EQ(clicks[1]["button_type"], "back_to_the_game");
+    EXPECT_EQ(clicks[1]["token"], "training");
+    EXPECT_EQ(clicks[1]["minigamename"], "CitySmash");
+    EXPECT_EQ(Wallet().TrainingTicket().Value(), trainingTickets - 1);
+    ExpectWalletMatchesServer();
+}
+
 TEST_F(LobbyFrame, TheMarkersFollowTheListAndMoveIt) {
     SignIn();
     const auto part = FindComponent<MainViewGamePart>();

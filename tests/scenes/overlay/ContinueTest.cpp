@@ -94,6 +94,35 @@ TEST_F(Continue, ATicketBuysTheRunBackWithItsAttempts) {
     }
 }
 
+/// A tap on the offer while it still comes in brings it on at once, and it is as open as one that came in by itself:
+/// its ticket continues the run, at the next death too.
+TEST_F(Continue, ASkipWhileTheOfferComesInLeavesItOpen) {
+    for (const MinigameMode mode : {MinigameMode::Training, MinigameMode::Challenge}) {
+        SCOPED_TRACE(mode == MinigameMode::Challenge ? "challenge" : "training");
+        Play(mode, 2);
+        const ::Ref<ContinuePopup> popup =
+            mode == MinigameMode::Challenge
+                ? ::Ref<ContinuePopup>(FindComponent<ChallengeContinuePopup>(Include::Inactive))
+                : ::Ref<ContinuePopup>(FindComponent<TrainingContinuePopup>(Include::Inactive));
+        for (int death = 1; death <= 2; ++death) {
+            SCOPED_TRACE(death);
+            ASSERT_EQ(popup->State().Value(), PopupState::Appearing);
+            Tap("Skip");
+            EXPECT_EQ(popup->State().Value(), PopupState::Appeared);
+            ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("10"); }, 1));
+            Tap("Continue");
+            ASSERT_TRUE(StepUntilState("Countdown", 10));
+            ASSERT_TRUE(StepUntilState("Active"));
+            if (death == 2) break;
+            run->AttemptFailed();
+            run->ContinueGamePrompt();
+            ASSERT_TRUE(StepUntilState("PlayerDeath"));
+        }
+        EXPECT_THAT(Events("minigame_continue_success"), SizeIs(2));
+        Quit();
+    }
+}
+
 TEST_F(Continue, ASpendThatTheServerKeepsShowsTheWait) {
     Play(MinigameMode::Training, 1);
     ASSERT_TRUE(StepUntil([&] { return HasButton("Continue") && Shows("09"); }));

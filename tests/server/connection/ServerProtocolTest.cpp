@@ -132,9 +132,9 @@ TEST_F(ServerProtocolTest, AnnouncesFriendChangesEvenWhenTheyFail) {
     const auto counting = MainEventHandler::Instance()->EventStream<GetFriendEvent>().Subscribe([&] { ++changes; });
 
     EXPECT_EQ(Finish(protocol->AddFriends(FriendshipsProviderTypes::GetSocial, {{"7"}})), "ok");
-    EXPECT_EQ(Finish(protocol->GetAllFriends()).value().at(0)->Friend->Id, 7);
+    EXPECT_EQ(Finish(protocol->GetAllFriends()).Value.value().at(0)->Friend->Id, 7);
     protocol->RemoveFriends(FriendshipsProviderTypes::GetSocial, {{"7"}});
-    EXPECT_TRUE(Finish(protocol->GetAllFriends()).value().empty());
+    EXPECT_TRUE(Finish(protocol->GetAllFriends()).Value.value().empty());
 
     AnswerWith(R"({"data": {"addFriends": null}})");
     EXPECT_THROW(Finish(protocol->AddFriends(FriendshipsProviderTypes::Facebook, {})), std::runtime_error);

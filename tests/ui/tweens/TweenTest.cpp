@@ -145,6 +145,40 @@ TEST_F(TweenTest, AShowBegunAtTheEndOfAHideStaysOnAndAMissingTweenIsReported) {
     EXPECT_FALSE(root.ActiveSelf());
 }
 
+/// Whoever waits for the end of a run hears it, also when a jump cuts the run short; a jump at rest tells nothing.
+TEST_F(TweenTest, AJumpThatCutsARunShortEndsItInTheStateJumpedTo) {
+    SceneObject& owner = CreateObject("Owner");
+    SceneObject& root = owner.AddChild("Root");
+    MBTweenAnimation& tweens = ShowHide(owner, root).Pop(root).Animation();
+    SceneObject& door = CreateObject("Door");
+    auto& clips = door.AddComponent<MBTweenAnimationClip>();
+    clips.anim = door.AddComponent<ClipPlayer>();
+    clips.setEndStateClip = MoveX("Open", 0, 5);
+    clips.setBeginStateClip = MoveX("Close", 5, 0);
+    for (MBTweenAnimationAbstract* animation :
+         {static_cast<MBTweenAnimationAbstract*>(&tweens), static_cast<MBTweenAnimationAbstract*>(&clips)}) {
+        std::vector<std::string> reached;
+        const Subscription ends = animation->OnEndStateSetEvent().Subscribe([&] { reached.emplace_back("end"); });
+        const Subscription begins = animation->OnBeginStateSetEvent().Subscribe([&] { reached.emplace_back("begin"); });
+        animation->SetEndStateImmediately();
+        animation->SetBeginStateImmediately();
+        EXPECT_THAT(reached, testing::IsEmpty());
+
+        animation->SetEndState();
+        Step(3);
+        animation->SetEndStateImmediately();
+        EXPECT_FALSE(animation->IsAnimationRunning());
+        animation->SetBeginState();
+        Step(3);
+        animation->SetEndStateImmediately();  // Back where the hide left from.
+        animation->SetBeginState(0.5f);       // Still in its delay.
+        animation->SetBeginStateImmediately();
+        StepSeconds(1);
+        EXPECT_THAT(reached, ElementsAre("end", "end", "begin"));
+        EXPECT_TRUE(animation->IsInBeginState());
+    }
+}
+
 TEST_F(TweenTest, TweensStartedFromCodeLeaveFromThePresentPose) {
     SceneObject& object = CreateObject("Object", {1, 0, 0}).SetLocalEulerAngles({0, 40, 0}).SetLocalScale(2);
     MBTweenPosition::MoveTo(object, {3, 0, 0}, 0.5f);
