@@ -143,6 +143,24 @@ Task<bool> ChallengesController::SubmitScore(const IMinigameLaunchArgs& launchAr
     return notSent.GetTask();
 }
 
+void ChallengesController::SendRunScore(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey, int points) {
+    if (launchArgs) SendRunScoreOrTell(std::move(launchArgs), std::move(minigameKey), points);
+}
+
+Task<> ChallengesController::SendRunScoreOrTell(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey,
+                                                int points) {
+    // The run's scene may be gone by the time that the server answers, but the message boxes stand above every scene.
+    if (co_await SubmitScore(*launchArgs, minigameKey, points)) co_return;
+    TwoButtonMessageEvent message;
+    message.text = TextProvider::Translate(LocalizationKeys::Error_ScoreNotSent);
+    message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_Retry),
+                            TextProvider::Translate(LocalizationKeys::Error_ScoreNotSent_Leave)};
+    message.onComplete = [self = Ref(this), launchArgs, minigameKey, points] {
+        if (self) self->SendRunScore(launchArgs, minigameKey, points);
+    };
+    MainEventHandler::AddToEventStream(std::move(message));
+}
+
 void ChallengesController::SaveEnterMinigameTime(DateTime time) {
     for (const auto& controller : _owned) controller->SaveEnterMinigameTime(time);
 }
