@@ -28,6 +28,7 @@ inline constexpr auto Server_Waiting = "Server_Waiting";
 inline constexpr auto Error_NoChallenges = "Error_NoChallenges";
 inline constexpr auto Error_ScoreNotSent = "Error_ScoreNotSent";
 inline constexpr auto Error_ScoreNotSent_Leave = "Error_ScoreNotSent_Leave";
+inline constexpr auto Error_WinnerMailFailed = "Error_WinnerMailFailed";
 inline constexpr auto PauseDialog_Message = "PauseDialog_Message";
 inline constexpr auto QuitGame = "QuitGame";
 inline constexpr auto Reward_Popup_Message = "Reward_Popup_Message";

@@ -112,14 +112,16 @@ Observable<Ref<ChallengeController>> ChallengesController::ObserveGoldRewards() 
     return PresentAndFuture<Ref<ChallengeController>>(waiting, arriving);
 }
 
-Task<> ChallengesController::SubmitEmail(std::string email, std::string type) {
-    if (!_userController) co_return;
+Task<bool> ChallengesController::SubmitEmail(std::string email, std::string type) {
+    if (!_userController) co_return false;
     const Ref<ChallengeController> controller = GetChallengeController(type);
     const bool emailFailed = co_await Protocol->SubmitEmail(email, _userController->User.Id().Value());
-    if (emailFailed || !_goldRewards.Contains(controller)) co_return;
+    if (emailFailed) co_return false;
+    if (!_goldRewards.Contains(controller)) co_return true;
 
     const bool collectionFailed = co_await CollectPrize(_goldRewards.At(controller)->Id);
     if (!collectionFailed) _goldRewards.Remove(controller);
+    co_return !collectionFailed;
 }
 
 Task<bool> ChallengesController::CollectPrize(int rewardId) {

@@ -35,8 +35,9 @@ public:
 
     /// The challenges whose gold prize is waiting, then each whose prize arrives.
     Observable<Ref<ChallengeController>> ObserveGoldRewards() const;
-    /// Stores the winner's address on the server, then collects that challenge's prize. May be tried again.
-    Task<> SubmitEmail(std::string email, std::string type);
+    /// Stores the winner's address on the server, then collects that challenge's prize. True when both are done (or
+    /// there was no prize to collect); otherwise the prize waits, and it may be tried again.
+    Task<bool> SubmitEmail(std::string email, std::string type);
 
     /// A challenge run counts for the daily challenge, any other for the weekly. True when the server took it.
     Task<bool> SubmitScore(const MinigameCommons::IMinigameLaunchArgs& launchArgs, const std::string& minigameName,
