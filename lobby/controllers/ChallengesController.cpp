@@ -112,14 +112,16 @@ Observable<Ref<ChallengeController>> ChallengesController::ObserveGoldRewards() 
     return PresentAndFuture<Ref<ChallengeController>>(waiting, arriving);
 }
 
-Task<> ChallengesController::SubmitEmail(std::string email, std::string type) {
-    if (!_userController) co_return;
+Task<bool> ChallengesController::SubmitEmail(std::string email, std::string type) {
+    if (!_userController) co_return false;
     const Ref<ChallengeController> controller = GetChallengeController(type);
     const bool emailFailed = co_await Protocol->SubmitEmail(email, _userController->User.Id().Value());
-    if (emailFailed || !_goldRewards.Contains(controller)) co_return;
+    if (emailFailed) co_return false;
+    if (!_goldRewards.Contains(controller)) co_return true;
 
     const bool collectionFailed = co_await CollectPrize(_goldRewards.At(controller)->Id);
     if (!collectionFailed) _goldRewards.Remove(controller);
+    co_return !collectionFailed;
 }
 
 Task<bool> ChallengesController::CollectPrize(int rewardId) {
@@ -141,6 +143,24 @@ Task<bool> ChallengesController::SubmitScore(const IMinigameLaunchArgs& launchAr
     const Promise<bool> notSent;
     notSent.SetResult(false);
     return notSent.GetTask();
+}
+
+void ChallengesController::SendRunScore(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey, int points) {
+    if (launchArgs) SendRunScoreOrTell(std::move(launchArgs), std::move(minigameKey), points);
+}
+
+Task<> ChallengesController::SendRunScoreOrTell(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey,
+                                                int points) {
+    // The run's scene may be gone by the time that the server answers, but the message boxes stand above every scene.
+    if (co_await SubmitScore(*launchArgs, minigameKey, points)) co_return;
+    TwoButtonMessageEvent message;
+    message.text = TextProvider::Translate(LocalizationKeys::Error_ScoreNotSent);
+    message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_Retry),
+                            TextProvider::Translate(LocalizationKeys::Error_ScoreNotSent_Leave)};
+    message.onComplete = [self = Ref(this), launchArgs, minigameKey, points] {
+        if (self) self->SendRunScore(launchArgs, minigameKey, points);
+    };
+    MainEventHandler::AddToEventStream(std::move(message));
 }
 
 void ChallengesController::SaveEnterMinigameTime(DateTime time) {

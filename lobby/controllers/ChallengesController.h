@@ -3,13 +3,15 @@
 
 #include <set>
 
+#include "app/wiring/ITypeProvider.h"
 #include "engine/reactive/ObservableDictionary.h"
 #include "lobby/controllers/ChallengeController.h"
 #include "lobby/controllers/Names.h"
+#include "minigames/framework/IChallengeScores.h"
 
 namespace Lobby::Controller {
 
-class ChallengesController : public BaseController {
+class ChallengesController : public BaseController, public IChallengeScores, public ITypeProvider {
 public:
     using Registry = ObservableDictionary<std::string, Ref<ChallengeController>>;
 
@@ -33,12 +35,15 @@ public:
 
     /// The challenges whose gold prize is waiting, then each whose prize arrives.
     Observable<Ref<ChallengeController>> ObserveGoldRewards() const;
-    /// Stores the winner's address on the server, then collects that challenge's prize. May be tried again.
-    Task<> SubmitEmail(std::string email, std::string type);
+    /// Stores the winner's address on the server, then collects that challenge's prize. True when both are done (or
+    /// there was no prize to collect); otherwise the prize waits, and it may be tried again.
+    Task<bool> SubmitEmail(std::string email, std::string type);
 
     /// A challenge run counts for the daily challenge, any other for the weekly. True when the server took it.
     Task<bool> SubmitScore(const MinigameCommons::IMinigameLaunchArgs& launchArgs, const std::string& minigameName,
                            int points);
+    /// The end of a challenge run: a score that the server does not take is offered to the player to send again.
+    void SendRunScore(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey, int points) override;
     void SaveEnterMinigameTime(DateTime time);
     /// Forces a request for that challenge's leaderboard.
     void GetChallengeLeaderboard(const std::string& pChallengeName, bool pFilterFriends, bool pShowPrevious);
@@ -47,6 +52,7 @@ public:
     static int GetLocalScore(const std::string& pGameName);
     static void SubmitLocalScore(const std::string& pGameName, int points);
 
+    TypeList GetTypes() const override { return OwnTypeAnd<IChallengeScores>(); }
     using BaseController::Dispose;
 
 protected:
@@ -57,6 +63,7 @@ private:
     void OnPeriodStarted(const std::string& type, const std::string& periodKey);
     /// Gives "failed".
     Task<bool> CollectPrize(int rewardId);
+    Task<> SendRunScoreOrTell(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey, int points);
 
     std::vector<std::shared_ptr<ChallengeController>> _owned;
     Registry _challengeControllers;

@@ -9,7 +9,6 @@
 #include "minigames/city_smash/LevelManager.h"
 #include "minigames/city_smash/PlayerController.h"
 #include "minigames/framework/AudienceMasterController.h"
-#include "minigames/framework/MinigameLaunchArgs.h"
 #include "ui/widgets/EffectsPool.h"
 
 namespace CitySmash {
@@ -29,9 +28,6 @@ Ref<LevelManager> Levels() { return *LevelManager::Instance; }
 void GameManager::DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) {
     MinigameManager::DependencyInitialize(container, lifetime);
     _containerLifetime = lifetime;
-    // Without launch arguments of the caller's, the run keeps its own Training ones.
-    if (const Ref<MinigameLaunchArgs> launchArgs = container.GetService<MinigameLaunchArgs>())
-        SetLaunchArgs(launchArgs);
     _effectsPool = container.GetService<EffectsPool>();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/input/Screen.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/time/Timers.h"
+#include "minigames/framework/IChallengeScores.h"
 #include "minigames/framework/IInterstitialAdverts.h"
 #include "minigames/framework/MinigameInstance.h"
 #include "minigames/framework/MinigameTutorials.h"
@@ -46,7 +47,11 @@ void MinigameManager::DependencyInitialize(IDependencyContainer& container, cons
     if (_lifetime) _lifetime->Object().Own(Subscription(endTimers));
 
     TakeServices(container);
-    _launchArgs = std::make_shared<MinigameLaunchArgs>(MinigameMode::Training, MinigameLaunchArgs::NoScheduledGame);
+    // The lobby hands over the arguments of a run that it launched; any other run is training, for no scheduled game.
+    _launchArgs = container.GetService<MinigameLaunchArgs>();
+    if (!_launchArgs) {
+        _launchArgs = std::make_shared<MinigameLaunchArgs>(MinigameMode::Training, MinigameLaunchArgs::NoScheduledGame);
+    }
     _mode.Set(_launchArgs->Mode());
     if (_analyticsAggregator) _analyticsAggregator->ChangeSessionMinigameID(true);
     Initialize();
@@ -67,6 +72,7 @@ void MinigameManager::TakeServices(IDependencyContainer& container) {
     if (soundManager) soundManager->PlayMusic(backgroundMusicClipName1.GetValue());
     _adsManager = container.GetService<IInterstitialAdverts>();
     if (_adsManager) _adsManager->LoadInterstitial();
+    _challengeScores = container.GetService<IChallengeScores>();
 }
 
 void MinigameManager::Initialize() {
@@ -253,6 +259,9 @@ void MinigameManager::FinishGame() {
 void MinigameManager::PublishResult() {
     const std::shared_ptr<IMinigameResult> result = MakeResult();
     CollectFinishGameData(result);
+    if (_challengeScores && LaunchMode() == MinigameMode::Challenge) {
+        _challengeScores->SendRunScore(_launchArgs, MinigameKey(), result->TokensCollected());
+    }
     if (_adsManager) _adsManager->TryShowInterstitial(_mode.Value(), "finish_minigame");
     _minigameResults.Set(result);
     _minigameState.Set(Results);

@@ -15,6 +15,7 @@
 
 class Camera;
 class DependancyContainer;
+class IChallengeScores;
 class IInterstitialAdverts;
 
 namespace Analytics {
@@ -78,7 +79,6 @@ public:
     const Property<int>& GameTimeSecondsElapsed() const override { return _gameTimeSecondsElapsed; }
     const std::map<std::string, int>& MinigameData() const override { return _minigameData; }
     Ref<IMinigameLaunchArgs> LaunchArgs() const override { return _launchArgs; }
-    void SetLaunchArgs(Ref<IMinigameLaunchArgs> args) { _launchArgs = std::move(args); }
     std::string MinigameName() const override { return _minigameName; }
     virtual void SetMinigameName(std::string name) { _minigameName = std::move(name); }
     std::string MinigameKey() const override { return _minigameKey; }
@@ -200,7 +200,7 @@ private:
     void WatchContinueTime();
     void PublishResult();
     std::shared_ptr<IMinigameResult> MakeResult() const;
-    /// The launch arguments' mode, which a subclass may have replaced.
+    /// The launch arguments' mode.
     MinigameMode LaunchMode() const;
     void ReportRules(const char* eventName);
     void ReportStart();
@@ -214,6 +214,7 @@ private:
     Property<bool> _isGameTimeLeft{true};
     Ref<IMinigameLaunchArgs> _launchArgs;
     Ref<IInterstitialAdverts> _adsManager;
+    Ref<IChallengeScores> _challengeScores;  ///< Only a run that the lobby launched has them.
     Subscription _gameTimeDisposable, _inactivityDisposable, _timecheckListener;
     float _animationDuration = 0;
     double _gameTimeElapsed = 0;

@@ -2,8 +2,11 @@
 
 #include "app/audio/SoundManager.h"
 #include "app/audio/SoundsEnum.h"
+#include "app/text/LocalizationKeys.h"
 #include "app/text/StringHelper.h"
 #include "app/text/TextProvider.h"
+#include "app/wiring/MainEventHandler.h"
+#include "app/wiring/MessageEvents.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -54,15 +57,39 @@ void ChallengeWinnerRewardPopup::CheckData() {
     Show(_mailSuccessIndicator, isMailValid);
     Show(_confirmFailIndicator, !ok && !confirmation.empty());
     Show(_confirmSuccessIndicator, ok && !confirmation.empty());
-    if (_sendButton) _sendButton->Object().SetActive(ok);
-    Show(_fakeSendButton, !ok);
+    // While an address is on its way, the look-alike stands in, so that it goes once.
+    const bool canSend = ok && !_isSending;
+    if (_sendButton) _sendButton->Object().SetActive(canSend);
+    Show(_fakeSendButton, !canSend);
 }
 
 void ChallengeWinnerRewardPopup::OnSendClick() {
     // Only a winner's opening knows which prize the address is for.
-    if (!_castedArgs || !_challengesController) return;
-    _challengesController->SubmitEmail(TextOf(_mailField), _castedArgs->Type);
-    if (_uiManager) _uiManager->Back({}, CloseSource::Procedural);
+    if (!_castedArgs || !_challengesController || _isSending) return;
+    Send(TextOf(_mailField), _castedArgs->Type);
+}
+
+Task<> ChallengeWinnerRewardPopup::Send(std::string email, std::string type) {
+    _isSending = true;
+    CheckData();
+    bool stored = false;
+    try {
+        stored = co_await _challengesController->SubmitEmail(std::move(email), std::move(type));
+    } catch (const Cancelled&) {
+        // The request was given up, and the prize still waits.
+    }
+    _isSending = false;
+    CheckData();
+    if (!stored) {
+        // The popup stays, with the address as typed, for another try.
+        MessageEvent message;
+        message.text = TextProvider::Translate(LocalizationKeys::Error_WinnerMailFailed);
+        message.buttonLabels = {TextProvider::Translate(LocalizationKeys::Button_OK)};
+        MainEventHandler::AddToEventStream(std::move(message));
+    } else if (_uiManager && State().Value() == PopupState::Appeared) {
+        // Not if the player has closed it meanwhile, when the top of the stack would be another popup.
+        _uiManager->Back({}, CloseSource::Procedural);
+    }
 }
 
 void ChallengeWinnerRewardPopup::OnHidden() {

@@ -2,6 +2,7 @@
 /// The send button shows only once both fields hold the same valid address; until then a look-alike stands in.
 #pragma once
 
+#include "engine/time/Task.h"
 #include "lobby/controllers/Names.h"
 #include "ui/popups/GUIQueuePopup.h"
 
@@ -29,6 +30,7 @@ public:
     void ShowPopup(std::shared_ptr<PopupArgs> popupArgs) override;
     /// Shows the marks and the send button that the two fields call for.
     void CheckData();
+    /// Closes the popup once the address is stored and the prize collected; otherwise tells the player and stays.
     void OnSendClick();
 
     /// The handlers of the fields and the send button end with `lifetime`.
@@ -38,10 +40,12 @@ protected:
     void OnHidden() override;
 
 private:
+    Task<> Send(std::string email, std::string type);
     static std::string TextOf(const Ref<InputField>& field);
     static void Show(const Ref<SceneObject>& object, bool shown);
 
     Ref<Lobby::Controller::ChallengesController> _challengesController;
     Ref<Lobby::Controller::UserController> _userController;
     std::shared_ptr<ChallengeWinnerRewardPopupArgs> _castedArgs;
+    bool _isSending = false;
 };

@@ -106,9 +106,10 @@ TEST_F(ChallengesTest, AFailedPrizeCollectionIsSentAgainButCreditedOnce) {
     Build(R"({"rewards": [{"id": 1, "source": "daily_gold", "balance": {"ticket": 20}},
                           {"id": 2, "source": "daily_gold", "balance": {"ticket": 100}}]})");
     const auto prizesLeftAfterTrying = [&] {
-        Await(challenges->SubmitEmail("goose@example.org", "daily"));
+        const bool done = Await(challenges->SubmitEmail("goose@example.org", "daily"));
         int prizes = 0;
         challenges->ObserveGoldRewards().Subscribe([&] { ++prizes; }).Dispose();
+        EXPECT_EQ(done, prizes == 0) << "it says whether the prize is still waiting";
         return prizes;
     };
     EXPECT_EQ(prizesLeftAfterTrying(), 1);

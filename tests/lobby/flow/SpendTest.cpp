@@ -1,12 +1,15 @@
 #include "app/wiring/SceneWiring.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/EventSystem.h"
+#include "lobby/competition/results/ChallengeResultPopup.h"
 #include "lobby/competition/results/TrainingChallengeResultPopup.h"
 #include "lobby/controllers/MinigameAdsBanner.h"
 #include "lobby/controllers/ResourceSpendViewController.h"
 #include "lobby/controllers/ScheduledGamesController.h"
 #include "lobby/controllers/UserController.h"
 #include "minigames/framework/MinigameLaunchArgs.h"
+#include "minigames/framework/MinigameManager.h"
 #include "tests/support/game/LobbyPlaythrough.h"
 
 namespace {
@@ -75,6 +78,45 @@ TEST_F(Spend, ATicketBuysARunThatCarriesItsProof) {
     EXPECT_EQ(StoredSettings::GetInt(MinigameAdsBanner::CurrentMinigamesCountParam), 3);
 
     ExpectNoSecretInLog({*challenge->TicketHash(), *training->TicketHash()});
+}
+
+TEST_F(Spend, AChallengeRunEndsInItsOwnResultAndItsScoreReachesTheServerWithTheTicketsProof) {
+    const auto scores = [this] { return server.Command("player")["scores"]; };
+    for (const bool refusedAtFirst : {false, true}) {
+        SCOPED_TRACE(refusedAtFirst ? "refused at first" : "taken");
+        const std::size_t scored = scores().size();
+        PlayChallenge(GameId());
+        WaitForScene(SceneNames::ZavrikSceneName);
+        const std::string proof = *FindRootContainer()->GetService<MinigameLaunchArgs>()->TicketHash();
+        const auto run = FindComponent<MinigameManager>();
+        run->AddScores(40, nullptr);
+        if (refusedAtFirst) server.Command("fault", {{"kind", "reply"}, {"status", 500}, {"body", "{}"}, {"count", 3}});
+        run->FinishGame();
+
+        const auto result = FindComponent<ChallengeResultPopup>(Include::Inactive);
+        ASSERT_TRUE(StepUntil([&] { return result->State().Value() == PopupState::Appeared; }, 5));
+        EXPECT_EQ(Events("minigame_finish").back()["token"], "ticket");
+        if (refusedAtFirst) {
+            ASSERT_TRUE(StepUntil([&] { return Shows("Your score did not reach the challenge."); }, 10));
+            EXPECT_EQ(scores().size(), scored);
+            Tap("MessageOK");
+        }
+        ASSERT_TRUE(StepUntil([&] { return scores().size() == scored + 1; }, 10));
+        const Json score = scores().back();
+        EXPECT_EQ(score["points"], 40);
+        EXPECT_EQ(score["kind"], "ticket");
+        EXPECT_EQ(score["minigameKey"], "Zavrik");
+        EXPECT_TRUE(StepUntil([&] { return !Shows("did not reach"); }, 2)) << "the box has gone";
+        int sent = 0;
+        for (const Json& request : server.Journal("requests")) {
+            const std::string body = request["body"];
+            sent += Strings::Contains(body, "updateRecord") && Strings::Contains(body, proof);
+        }
+        EXPECT_EQ(sent, refusedAtFirst ? 4 : 1) << "three tries, and the player's one more";
+
+        Flow().ReturnToLobby();
+        WaitForScene(SceneNames::DefaultSceneName);
+    }
 }
 
 TEST_F(Spend, EveryFailureGivesInputBack) {

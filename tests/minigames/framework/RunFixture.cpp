@@ -77,6 +77,7 @@ void RunFixture::Launch(const std::function<void()>& adjust) {
     });
     Await(Scenes::Load("Toy"));
     container->BindProvided(_analytics);
+    for (const Service& service : handedOver) container->BindProvided(service);
     container->Load();
     run->MinigameState().Subscribe([this](MinigameStates state) { states.push_back(state); }).AddTo(_watches);
     Await(container->DependancyStart());

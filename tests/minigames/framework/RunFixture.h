@@ -45,6 +45,8 @@ protected:
     static std::vector<std::string> Buttons();
     MBTweenAnimationAbstract& NewFade(const std::string& name);
 
+    /// What the caller hands to the scene beside the analytics, such as the launch arguments.
+    Services handedOver;
     Ref<MinigameManager> run;
     Ref<NotingGame> game;
     Ref<MinigameHUD> hud;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <set>
 
 #include "app/analytics/AnalyticsConsts.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/UIQueries.h"
 #include "minigames/framework/GameStartCountdownPopup.h"
+#include "minigames/framework/IChallengeScores.h"
 #include "minigames/framework/IInterstitialAdverts.h"
 #include "minigames/framework/MinigameTutorials.h"
 #include "tests/minigames/framework/RunFixture.h"
@@ -144,6 +146,54 @@ TEST_F(RunTest, ARunIsRecordedOnceHoweverOftenItEnds) {
     EXPECT_EQ(StoredSettings::GetInt("Toy_total_score"), 7);
     EXPECT_EQ(StoredSettings::GetInt("minigames_count"), 1);
     EXPECT_THAT(adverts->calls, ElementsAre("load", "finish_minigame"));
+}
+
+/// The lobby's challenges, as a run's end sees them.
+struct NotingScores : Component, IChallengeScores, ITypeProvider {
+    std::vector<std::string> sent;
+
+    TypeList GetTypes() const override { return Types<IChallengeScores>(); }
+    void SendRunScore(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey, int points) override {
+        sent.push_back(fmt::format("{} {} {}", launchArgs->TicketHash().value_or("none"), minigameKey, points));
+    }
+};
+
+TEST_F(RunTest, ARunIsOfTheArgumentsThatItIsLaunchedWithAndAChallengeSendsItsScore) {
+    const auto launched = [](MinigameMode mode) {
+        auto args = std::make_shared<MinigameLaunchArgs>(mode, 7);
+        args->SetTicketHash("ticket proof");
+        args->TrainingTicketHash = std::make_shared<Lobby::Controller::TrainingTicketHash>();
+        args->TrainingTicketHash->Hash = "training proof";
+        return args;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<MinigameLaunchArgs> handedOver;
+        MinigameMode mode;
+        int scheduledGame;
+        const char* token;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"offline", nullptr, MinigameMode::Training, -1, "training", {}},
+        {"training", launched(MinigameMode::Training), MinigameMode::Training, 7, "training", {}},
+        {"challenge", launched(MinigameMode::Challenge), MinigameMode::Challenge, 7, "ticket", {"ticket proof Toy 12"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        handedOver.clear();
+        if (each.handedOver) handedOver.push_back(each.handedOver);
+        events.clear();
+        Ref<NotingScores> scores;
+        LaunchIntoPlay([&] { scores = CreateObject("Scores").AddComponent<NotingScores>(); });
+        EXPECT_EQ(run->LaunchArgs()->ScheduledGameId(), each.scheduledGame);
+        game->OnAddScore(12, nullptr);
+        run->FinishGame();
+        ASSERT_TRUE(Reaches(Results));
+        EXPECT_EQ(run->MinigameResults().Value()->Mode(), each.mode);
+        EXPECT_EQ(scores->sent, each.sent);
+        for (const auto& event : events) EXPECT_EQ(event.parameters.At("token"), each.token) << event.name;
+    }
 }
 
 TEST_F(RunTest, OnlyTheFirstRunSinceTheLaunchClearsTheStoredTotal) {

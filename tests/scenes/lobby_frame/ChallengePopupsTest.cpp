@@ -72,6 +72,30 @@ TEST_F(ChallengePopups, TheWinnerIsNamedAsTypedAndTheirAddressGoesToTheServerWit
     ExpectWalletMatchesServer();
 }
 
+TEST_F(ChallengePopups, AnAddressThatDoesNotReachTheServerIsToldOfAndThePopupStaysForAnotherTry) {
+    WinDaily();
+    for (const char* field : {"WinnerMail", "WinnerMailAgain"}) {
+        Tap(field);
+        Input::Type("goose@example.org");
+    }
+    Step(2);
+    server.Command("fault", {{"kind", "reply"}, {"status", 500}, {"body", "{}"}, {"count", 3}});
+    Tap("SendMail");
+    EXPECT_FALSE(HasButton("SendMail")) << "one address goes at a time";
+    ASSERT_TRUE(StepUntil([&] { return Shows("Your address did not reach us"); }, 10));
+    Shot("challenge-winner-not-sent");
+    EXPECT_EQ(Winner()->State().Value(), PopupState::Appeared);
+    EXPECT_EQ(WaitingPrizes(), 1);
+    EXPECT_FALSE(server.Command("player")["email"].is_string());
+    Tap("MessageOK");
+
+    Tap("SendMail");
+    EXPECT_TRUE(StepUntil([] { return Winner()->State().Value() == PopupState::Hided; }, 5));
+    EXPECT_TRUE(StepUntil([] { return WaitingPrizes() == 0; }, 10));
+    EXPECT_EQ(server.Command("player")["email"], "goose@example.org");
+    ExpectWalletMatchesServer();
+}
+
 TEST_F(ChallengePopups, TheSendButtonWaitsForTheSameValidAddressInBothFields) {
     WinDaily();
     struct Case {
