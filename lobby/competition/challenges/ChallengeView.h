@@ -14,6 +14,7 @@ public:
     void DependencyInitialize(IDependencyContainer& container, const Lifetime& lifetime) override;
 
 private:
+    /// Keeps the prize of this challenge for its turn, unless it waits already.
     void Wait(const Ref<Lobby::Controller::ChallengeController>& controller);
     /// Opens the popup of the first waiting prize once the one before has left the stack and the stack takes
     /// requests, since it turns one down while it is busy. Checks every frame until no prize is left.
