@@ -43,7 +43,7 @@ void StartMinigameButton::Init(std::shared_ptr<Schema::ScheduledGameReactive> sc
     _scheduledGame = std::move(scheduledGame);
     _index = index;
     const std::optional<DateTime> date = _scheduledGame->ScheduledDate().Value();
-    _isChallenge = date && Calendar::ToCivil(*date).day == Calendar::ToCivil(_serverTimeController->Now()).day;
+    _isChallenge = date && Calendar::ToCivil(*date).day == Calendar::ToCivil(ChallengeDay()).day;
 
     ShowLook();
     ShowTexts();
@@ -145,6 +145,13 @@ void StartMinigameButton::ShowBoosters() {
             ->SetBooster(configuration, _userController->User, *booster, _lifetime);
     }
     _boosterPrototype->SetActive(false);
+}
+
+// A period begins at midnight where the challenge is held, which need not be midnight by the server's clock.
+DateTime StartMinigameButton::ChallengeDay() const {
+    if (!_challengeController) return _serverTimeController->Now();
+    return _challengeController->StartTime().Value() +
+           std::chrono::hours(_challengeController->Challenge.UtcOffset().Value());
 }
 
 std::string StartMinigameButton::DateText() const {

@@ -1,5 +1,5 @@
 /// The tile of one scheduled game. The first tile spends a ticket and the others a training ticket, while the look of
-/// a challenge goes to the tile that is dated today.
+/// a challenge goes to the tile that is dated on the day of the challenge's current period.
 #pragma once
 
 #include <optional>
@@ -78,6 +78,8 @@ private:
     void ShowTexts();
     void ShowPicture();
     void ShowBoosters();
+    /// The day that the current period belongs to; the server's time without a challenge.
+    DateTime ChallengeDay() const;
     std::string DateText() const;
     void OnScrollValueChanged();
     void UpdateTimerLabel();

@@ -27,13 +27,31 @@ protected:
         Get<ChallengesController>().ObserveGoldRewards().Subscribe([&] { ++count; }).Dispose();
         return count;
     }
-    /// Signs in as the winner of the daily challenge, and closes its results screen, which covers the popup.
-    void WinDaily() {
-        server.Command("finishChallenge", {{"type", "daily"}, {"position", 1}});
+    /// Signs in as the winner of these challenges, and closes their results screen, which covers the popup.
+    void Win(std::initializer_list<const char*> types) {
+        for (const char* type : types) server.Command("finishChallenge", {{"type", type}, {"position", 1}});
         SignIn();
         Tap("ChallengeResultsOK");
         ASSERT_TRUE(StepUntil([] { return !FindComponent<ChallengeInboxViewController>()->CurrentView(); }, 5));
         ASSERT_TRUE(StepUntil([] { return Winner()->State().Value() == PopupState::Appeared; }, 10));
+    }
+    void WinDaily() { Win({"daily"}); }
+    /// Waits for the winner's popup of this challenge, and sends an address for its prize from it.
+    void SendAddressFor(const std::string& type) {
+        ASSERT_TRUE(StepUntil([] { return Winner()->State().Value() == PopupState::Appeared; }, 10)) << type;
+        ASSERT_EQ(Winner()->CastedArgs()->Type, type);
+        Shot("challenge-winner-" + type);
+        Winner()->_mailField->SetText("goose@example.org");
+        Winner()->_confirmMailField->SetText("goose@example.org");
+        Tap("SendMail");
+        ASSERT_TRUE(StepUntil([] { return Winner()->State().Value() == PopupState::Hided; }, 5)) << type;
+    }
+    void ExpectEveryPrizeCollected() {
+        EXPECT_TRUE(StepUntil([] { return WaitingPrizes() == 0; }, 10));
+        const Json player = server.Command("player");
+        for (const Json& reward : player["rewards"])
+            EXPECT_FALSE(reward["source"].get<std::string>().ends_with("_gold")) << reward.dump();
+        ExpectWalletMatchesServer();
     }
 };
 
@@ -149,6 +167,24 @@ TEST_F(ChallengePopups, APrizeThatArrivesInTheLobbyOpensThePopupForItsOwnChallen
     ASSERT_TRUE(StepUntil([] { return Winner()->State().Value() == PopupState::Appeared; }, 10));
     EXPECT_EQ(Winner()->CastedArgs()->Type, "weekly");
     EXPECT_TRUE(Shows("You won this week's challenge."));
+}
+
+// The popup stack turns down a request while it shows or hides a popup, so each prize waits its turn.
+TEST_F(ChallengePopups, PrizesWonTogetherAreAnnouncedOneAfterTheOther) {
+    Win({"daily", "weekly"});
+    SendAddressFor("daily");
+    SendAddressFor("weekly");
+    ExpectEveryPrizeCollected();
+}
+
+TEST_F(ChallengePopups, APrizeThatArrivesWhileAnotherIsAnnouncedWaitsForIt) {
+    WinDaily();
+    server.Command("grant", {{"source", "weekly_gold"}, {"sourceData", Json::object()}, {"balance", {{"ticket", 10}}}});
+    StepSeconds(2);
+    EXPECT_EQ(Winner()->CastedArgs()->Type, "daily") << "the open popup keeps its prize";
+    SendAddressFor("daily");
+    SendAddressFor("weekly");
+    ExpectEveryPrizeCollected();
 }
 
 TEST_F(ChallengePopups, TheTermsOpenFromTheSettingsOverThemAndHoldTheSwipes) {

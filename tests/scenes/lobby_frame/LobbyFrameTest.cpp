@@ -298,6 +298,19 @@ TEST_F(LobbyFrame, AFreeTicketThatTheServerDidNotGiveStaysOnTheButton) {
     ExpectWalletMatchesServer();
 }
 
+// The daily period ends at 07:00 by the server's clock, so the next game is dated today from midnight on.
+TEST_F(LobbyFrame, TheChallengeLookStaysWithTheFirstTileUntilThePeriodEnds) {
+    server.Command("clock", {{"seconds", 3000}, {"beforeEndOf", "daily"}});
+    SignIn();
+    const auto tiles = Canvas().GetComponentsInChildren<StartMinigameButton>();
+    ASSERT_GE(tiles.size(), 2u);
+    for (const auto& tile : tiles) {
+        EXPECT_EQ(tile->IsChallenge(), tile->Index() == 0) << tile->Index();
+        EXPECT_EQ(tile->_backgroundChallenges[0]->ActiveSelf(), tile->Index() == 0) << tile->Index();
+    }
+    Shot("lobby-before-the-period-ends");
+}
+
 TEST_F(LobbyFrame, TheLastMinutesRaiseTheAlarmAndTheTickerTellsOfThemOutsideTheShop) {
     server.Command("clock", {{"seconds", 540}, {"beforeEndOf", "daily"}});
     server.Command("score", {{"points", 99999999}, {"kind", "ticket"}});
