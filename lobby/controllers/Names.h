@@ -20,6 +20,7 @@ class ChallengesController;
 class GameFlowController;
 class InboxController;
 class ISocialManager;
+class LastChanceLocalNotificationController;
 class LocalNotificationController;
 class RemoteConfigController;
 class RewardController;
@@ -29,6 +30,7 @@ class ServerContext;
 class ServerTimeController;
 class SpecialOffersController;
 class StoreController;
+class TicketLocalNotificationController;
 class TimersController;
 class UserController;
 }  // namespace Lobby::Controller

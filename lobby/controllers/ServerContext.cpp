@@ -154,6 +154,11 @@ Task<bool> ServerContext::InitClasses(Ref<RemoteConfigController> remoteConfigCo
                                               iapManager, user, _messageBoxManager, _analyticsAdapter);
     _localNotificationController =
         Build<LocalNotificationController>(_owned, protocol, _configuration, localNotificationScheduler);
+    // After it, whose start cancels every reminder.
+    _ticketLocalNotificationController =
+        Build<TicketLocalNotificationController>(_owned, localNotificationScheduler, timers);
+    _lastChanceLocalNotificationController =
+        Build<LastChanceLocalNotificationController>(_owned, localNotificationScheduler, _challengesController);
     _specialOffersController = Build<SpecialOffersController>(_owned, user, remoteConfigController, _timeController,
                                                               _storeController, _gameFlowController);
     _adsManager = Build<AdsManager>(_owned, ironSourceManager, remoteConfigController, user);
@@ -216,6 +221,8 @@ void ServerContext::DisposeConnection() { DisposeEach({_serverProtocol, _network
 
 void ServerContext::DisposeControllers() {
     if (!_userController.Value()) return;
+    // First, so that nothing that ends with the others takes back a reminder, which is for after the game.
+    DisposeEach({_ticketLocalNotificationController, _lastChanceLocalNotificationController});
     DisposeEach({_userController.Value(), _rewardController, _inboxController, _timersController.Value(),
                  _challengesController, _scheduledGamesController, _storeController, *_localNotificationController,
                  _specialOffersController, _adsManager});

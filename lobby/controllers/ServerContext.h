@@ -86,6 +86,8 @@ private:
     Ref<Controller::ScheduledGamesController> _scheduledGamesController;
     Ref<RoulettesController> _roulettesController;
     Ref<StoreController> _storeController;
+    Ref<TicketLocalNotificationController> _ticketLocalNotificationController;
+    Ref<LastChanceLocalNotificationController> _lastChanceLocalNotificationController;
     Ref<SpecialOffersController> _specialOffersController;
     Ref<AdsManager> _adsManager;
 };

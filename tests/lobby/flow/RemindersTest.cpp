@@ -68,10 +68,15 @@ TEST_F(Reminders, CancellingTakesTheEarliestAndNeverFreesALiveId) {
 using SignedInReminders = LobbyPlaythrough;
 
 TEST_F(SignedInReminders, FollowTheTicketTimerAndTheDailyChallengeUntilTheQuit) {
-    SignInToBareLobby();
+    LaunchOnline();
+    // The stand-in's daily challenges end at 07:00 UTC, so the last two hours of the next begin at 21:00 here.
+    ITimeZone::Install(std::make_shared<FixedTimeZone>(-8h));
+    Enter();
+    EXPECT_EQ(CountWith("free ticket"), 1);
+    EXPECT_EQ(CountWith("Last chance"), 1);
+
     const ::Ref scheduler(Get<LocalNotificationScheduler>());
     auto& timers = Get<TimersController>();
-    const TicketLocalNotificationController ticket(scheduler, timers);
     for (const auto& [finishIn, reminders] : {std::pair{120min, 1}, {-2min, 0}, {60min, 1}}) {
         timers.AddTimer(std::make_shared<Schema::Timer>(
             Schema::Timer{.FinishAt = Time::UtcNow() + finishIn, .Id = 9, .Type = "TICKET"}));
@@ -82,6 +87,7 @@ TEST_F(SignedInReminders, FollowTheTicketTimerAndTheDailyChallengeUntilTheQuit) 
     const DateTime end = challenges.GetChallengeController("daily")->EndTime().Value();
     for (const auto& [localEnd, reminders] : {std::pair{20h, 0}, {21h, 1}}) {
         ITimeZone::Install(std::make_shared<FixedTimeZone>(Calendar::StartOfDay(end) + localEnd - end));
+        scheduler->CancelAllNotifications();  // The lobby's own too, so that this one is not a duplicate.
         const LastChanceLocalNotificationController lastChance(scheduler, challenges);
         EXPECT_EQ(CountWith("Last chance"), reminders);
     }

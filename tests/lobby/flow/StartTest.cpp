@@ -85,7 +85,11 @@ TEST_F(Start, FirstStartGoesThroughTermsAndLoginToTheRunner) {
     for (const int left : {2, 1, 0, -1}) EXPECT_EQ(Flow().UseContinue(), left);
     EXPECT_EQ(Get<RemoteConfigController>().GetConfigParam("greeting").Value(), "honk");
     EXPECT_TRUE(dynamic_cast<StandInAdverts&>(IAdvertService::Current()).IsInterstitialLoaded());
-    EXPECT_THAT(dynamic_cast<StandInNotifications&>(INotificationService::Current()).scheduled, SizeIs(2));
+    // At +5:30 the daily challenge's last two hours come in the morning, which is no time for its reminder.
+    const auto reminder = [](const char* text) { return Field(&NotificationRequest::message, HasSubstr(text)); };
+    EXPECT_THAT(
+        dynamic_cast<StandInNotifications&>(INotificationService::Current()).scheduled,
+        ElementsAre(Pair(0, reminder("misses you")), Pair(1, reminder("Two days")), Pair(2, reminder("free ticket"))));
     ExpectWalletMatchesServer();
 
     using std::filesystem::perms;

@@ -18,6 +18,8 @@ protected:
     void SignIn(const std::string& homeScene = SceneNames::DefaultSceneName);
     /// The same, with a lobby scene that holds only what `build` makes. It is wired afterwards.
     void SignInToBareLobby(std::function<void()> build = [] {});
+    /// Accepts the terms, and steps until the home scene is uncovered: a sign-in after `LaunchOnline`.
+    void Enter(const std::string& homeScene = SceneNames::DefaultSceneName);
     /// Steps until this scene has started and no loading view is left. Throws if that never comes.
     void WaitForScene(const std::string& name);
 
@@ -61,8 +63,6 @@ protected:
     std::optional<DateTime> ClockStart(const Settings& settings) override;
 
 private:
-    void Enter(const std::string& homeScene);
-
     Subscription _logging, _clocking;
     DateTime _gameTime;
 };
