@@ -119,19 +119,11 @@ Task<bool> ChallengesController::SubmitEmail(std::string email, std::string type
     if (emailFailed) co_return false;
     if (!_goldRewards.Contains(controller)) co_return true;
 
-    const bool collectionFailed = co_await CollectPrize(_goldRewards.At(controller)->Id);
+    // The reward controller tells the server until it takes the prize; a prize that it holds no more stays here until
+    // the next address, whose collection then finds nothing left to collect.
+    const bool collectionFailed = co_await _rewardController->Collect(_goldRewards.At(controller)->Id, true);
     if (!collectionFailed) _goldRewards.Remove(controller);
     co_return !collectionFailed;
-}
-
-Task<bool> ChallengesController::CollectPrize(int rewardId) {
-    // After a first try the prize is credited and no longer pending, so only the server is left to tell.
-    const bool isRetry = !_unconfirmedPrizes.insert(rewardId).second;
-    const Task<bool> collection =
-        isRetry ? Protocol->CollectReward(rewardId) : _rewardController->Collect(rewardId, true);
-    const bool failed = co_await collection;
-    if (!failed) _unconfirmedPrizes.erase(rewardId);
-    co_return failed;
 }
 
 Task<bool> ChallengesController::SubmitScore(const IMinigameLaunchArgs& launchArgs, const std::string& minigameName,

@@ -1,8 +1,6 @@
 /// Owns one controller for each enabled challenge, and looks after their gold prizes and the local best scores.
 #pragma once
 
-#include <set>
-
 #include "app/wiring/ITypeProvider.h"
 #include "engine/reactive/ObservableDictionary.h"
 #include "lobby/controllers/ChallengeController.h"
@@ -61,15 +59,11 @@ protected:
 private:
     void Add(std::shared_ptr<ChallengeController> owned);
     void OnPeriodStarted(const std::string& type, const std::string& periodKey);
-    /// Gives "failed".
-    Task<bool> CollectPrize(int rewardId);
     Task<> SendRunScoreOrTell(Ref<IMinigameLaunchArgs> launchArgs, std::string minigameKey, int points);
 
     std::vector<std::shared_ptr<ChallengeController>> _owned;
     Registry _challengeControllers;
     ObservableDictionary<Ref<ChallengeController>, Schema::RewardPtr> _goldRewards;
-    /// Prizes that are credited here, but whose collection the server has not confirmed.
-    std::set<int> _unconfirmedPrizes;
     ObservableList<std::string> _challengeTypes;
     Subject<std::string> _onChallengePeriodStarts;
     Ref<RewardController> _rewardController;

@@ -18,6 +18,10 @@ using Schema::RewardPtr;
 namespace {
 
 constexpr double LobbyPollSeconds = 1;
+/// A collection that the server has not taken is told again after this, then after twice as long each time, up to the
+/// last.
+constexpr double FirstRetrySeconds = 5;
+constexpr double LastRetrySeconds = 60;
 
 /// "spin:2,ticket:1".
 std::string BalanceText(const Schema::BalancePtr& balance) {
@@ -99,7 +103,20 @@ Task<bool> RewardController::Collect(int rewardId, bool applyRewardToUser) {
 
     if (applyRewardToUser) Credit(reward);
     _rewards.Remove(reward);
-    co_return co_await Protocol->CollectReward(rewardId);
+    co_return co_await TellCollected(rewardId);
+}
+
+Task<bool> RewardController::TellCollected(int rewardId) {
+    for (double wait = FirstRetrySeconds;; wait = std::min(2 * wait, LastRetrySeconds)) {
+        if (!co_await Protocol->CollectReward(rewardId)) co_return false;
+        if (!co_await ServerHolds(rewardId)) co_return true;
+        co_await RealSeconds(wait, CancellationTokenSource.Token());
+    }
+}
+
+Task<bool> RewardController::ServerHolds(int rewardId) {
+    const auto held = co_await Protocol->GetRewards();
+    co_return !held || std::ranges::any_of(*held, [&](const auto& reward) { return reward && reward->Id == rewardId; });
 }
 
 void RewardController::CollectNoAwait(int rewardId, bool applyRewardToUser) { Collect(rewardId, applyRewardToUser); }

@@ -80,7 +80,9 @@ public:
     Observable<Schema::RewardPtr> ObserveRewards(Filter filter) const;
     void AddInboxRewards(const Schema::ProcessInboxResponsePtr& response);
 
-    /// Gives "failed". The reward is removed and credited at once, and stays so whatever the server says.
+    /// The reward is removed and credited at once, as the screens show it taken, and the server is told again until it
+    /// takes it. Gives "failed" only when the server no longer holds the reward as pending: an earlier try of this
+    /// session may have been taken without its answer coming back.
     Task<bool> Collect(int rewardId, bool applyRewardToUser);
     void CollectNoAwait(int rewardId, bool applyRewardToUser);
     /// Gives "failed" too, for a screen that shows a reward as taken only once the server holds it. The reward leaves
@@ -114,6 +116,10 @@ private:
     std::vector<Schema::RewardPtr> FindRewards(const Filter& filter) const;
     Schema::RewardPtr FindReward(const Filter& filter) const;
     void Credit(const Schema::RewardPtr& reward);
+    /// Gives "failed" once the server holds the reward no more, and ends with this controller.
+    Task<bool> TellCollected(int rewardId);
+    /// Also when the server cannot be asked.
+    Task<bool> ServerHolds(int rewardId);
 
     // See RewardAnnouncements.cpp.
     Task<> Announce(Schema::RewardPtr reward);

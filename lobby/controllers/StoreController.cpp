@@ -144,13 +144,8 @@ void StoreController::SavePurchaseTriggerPlace(const Schema::ShopItem& item, con
 }
 
 Task<> StoreController::SendPurchaseToServer(StoreProductPtr product) {
-    if (_analyticsAdapter) {
-        _analyticsAdapter->LogPayment(product->localizedTitle, product->localizedPrice, product->isoCurrencyCode,
-                                      product->transactionID);
-    }
     _processingPurchase.Set(true);
-    const bool taken = co_await OfferToServer(product);
-    _userController->PurchaseCompleted();
+    const bool taken = co_await OfferToServer(product, /*isRetry=*/false);
     _processingPurchase.Set(false);
     if (taken) co_return;
 
@@ -167,13 +162,24 @@ std::string StoreController::NameOf(const StoreProduct& product) const {
     return item ? TextProvider::GetShopItemName(item->Name) : product.localizedTitle;
 }
 
-Task<bool> StoreController::OfferToServer(StoreProductPtr product) {
+Task<bool> StoreController::OfferToServer(StoreProductPtr product, bool isRetry) {
     // The receipt goes as a text, which the request escapes.
     const auto reply =
         co_await Protocol->BuyShopItem(Schema::PlatformType::Android, FixNestedJson(product->receipt), std::nullopt);
-    const bool taken = reply.Value || CheckTransactionPresentError(reply.Errors);
-    if (taken) _iapManager->ConfirmPendingPurchase(product);
-    co_return taken;
+    const bool takenBefore = !reply.Value && CheckTransactionPresentError(reply.Errors);
+    // One that the server took at an earlier start was counted then. A retry's is this session's own, taken by a try
+    // whose answer was lost.
+    if (reply.Value || (takenBefore && isRetry)) CountPayment(*product);
+    if (reply.Value || takenBefore) _iapManager->ConfirmPendingPurchase(product);
+    co_return reply.Value || takenBefore;
+}
+
+void StoreController::CountPayment(const StoreProduct& product) {
+    if (_analyticsAdapter) {
+        _analyticsAdapter->LogPayment(product.localizedTitle, product.localizedPrice, product.isoCurrencyCode,
+                                      product.transactionID);
+    }
+    _userController->PurchaseCompleted();
 }
 
 void StoreController::OfferAgainLater(StoreProductPtr product, double seconds) {
@@ -183,7 +189,7 @@ void StoreController::OfferAgainLater(StoreProductPtr product, double seconds) {
 }
 
 Task<> StoreController::OfferAgain(StoreProductPtr product, double nextSeconds) {
-    if (!co_await OfferToServer(product)) OfferAgainLater(product, nextSeconds);
+    if (!co_await OfferToServer(product, /*isRetry=*/true)) OfferAgainLater(product, nextSeconds);
 }
 
 bool StoreController::CheckTransactionPresentError(const std::vector<HttpTransport::Error>& errors) {

@@ -70,8 +70,11 @@ private:
     /// One that the server does not take is told of, and offered again through the session until it is taken. The
     /// store keeps it meanwhile, and reports it again at the next start.
     Task<> SendPurchaseToServer(StoreProductPtr product);
-    /// Whether the server has taken it, when it is then confirmed to the store.
-    Task<bool> OfferToServer(StoreProductPtr product);
+    /// Whether the server has taken it, when it is then confirmed to the store. `isRetry` for a later try of this
+    /// session.
+    Task<bool> OfferToServer(StoreProductPtr product, bool isRetry);
+    /// Once a purchase, when the server has taken it.
+    void CountPayment(const StoreProduct& product);
     void OfferAgainLater(StoreProductPtr product, double seconds);
     /// As its card names it.
     std::string NameOf(const StoreProduct& product) const;

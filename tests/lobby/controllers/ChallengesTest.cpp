@@ -116,9 +116,11 @@ TEST_F(ChallengesTest, AFailedPrizeCollectionIsSentAgainButCreditedOnce) {
     EXPECT_EQ(Tickets(), 5);
 
     server->answers["updateUser"] = Json::object();
-    EXPECT_EQ(prizesLeftAfterTrying(), 1);
-    EXPECT_EQ(prizesLeftAfterTrying(), 1);
+    const Task<bool> submitting = challenges->SubmitEmail("goose@example.org", "daily");
+    StepSeconds(6);
+    EXPECT_FALSE(submitting.IsDone());
     server->answers["collectReward"] = Json::object();
+    EXPECT_TRUE(Await(submitting));
     EXPECT_EQ(prizesLeftAfterTrying(), 0);
     EXPECT_THAT(server->Sent("collectReward"), AllOf(SizeIs(3), Each(HasSubstr("id: 1"))));
     EXPECT_EQ(Tickets(), 25);

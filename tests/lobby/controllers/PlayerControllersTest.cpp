@@ -94,7 +94,7 @@ TEST_F(RewardControllerTest, ASubscriberMayCollectOnTheSpotAndARefusalUndoesNoth
     Push(Reward(4, "ftue"));
 
     ASSERT_EQ(collections.size(), 3u);
-    EXPECT_TRUE(collections[0].Result());
+    EXPECT_FALSE(collections[0].IsDone()) << "told again until the server takes it";
     EXPECT_EQ(Tickets(), 8);
     EXPECT_EQ(rewards->Rewards().size(), 2u);
 
@@ -102,6 +102,39 @@ TEST_F(RewardControllerTest, ASubscriberMayCollectOnTheSpotAndARefusalUndoesNoth
     rewards->CollectNoAwait(2, false);
     EXPECT_EQ(Tickets(), 8);
     EXPECT_EQ(server->Sent("collectReward").size(), 4u);
+}
+
+TEST_F(RewardControllerTest, ACollectionIsToldAgainUntilTheServerTakesItOrHoldsItNoMore) {
+    Build(Json{{"rewards", {Reward(1, "ftue"), Reward(2, "ftue")}}}.dump());
+    const auto tries = [&] {
+        return std::ranges::count_if(server->Sent("collectReward"),
+                                     [](const auto& text) { return Strings::Contains(text, "id: 1"); });
+    };
+    server->answers["rewards"] = Json::array({Reward(1, "ftue")});
+    const Task<bool> taken = rewards->Collect(1, true);
+    Settle();
+    EXPECT_EQ(Tickets(), 6) << "credited at once";
+    StepSeconds(4);
+    EXPECT_EQ(tries(), 1);
+    StepSeconds(2);
+    EXPECT_EQ(tries(), 2);
+    StepSeconds(10);
+    EXPECT_EQ(tries(), 3) << "twice as long each time";
+    EXPECT_FALSE(taken.IsDone());
+
+    server->answers["collectReward"] = Reward(1, "ftue");
+    EXPECT_FALSE(Await(taken));
+    EXPECT_EQ(Tickets(), 6);
+    StepSeconds(60);
+    EXPECT_EQ(tries(), 4);
+
+    // An earlier answer may have been lost after the server took it: it is not told again.
+    server->answers.erase("collectReward");
+    server->answers["rewards"] = Json::array();
+    EXPECT_TRUE(Await(rewards->Collect(2, true)));
+    StepSeconds(60);
+    EXPECT_EQ(server->Sent("collectReward").size(), 5u);
+    EXPECT_EQ(Tickets(), 7);
 }
 
 TEST_F(RewardControllerTest, AnnouncesEachRewardOnceAndByItsSender) {

@@ -2,6 +2,7 @@
 #include "lobby/controllers/RewardController.h"
 #include "lobby/controllers/StoreController.h"
 #include "lobby/controllers/UserController.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "platform/store/StandInStore.h"
 #include "server/model/ShopItem.h"
 #include "tests/support/game/LobbyPlaythrough.h"
@@ -11,9 +12,30 @@ namespace {
 using namespace Lobby::Controller;
 using namespace testing;
 
+/// Counts the payments that the attribution service is told of.
+struct PaymentLog : IAttributionService {
+    void SetDeveloperKey(const std::string&) override {}
+    void SetCustomerUserId(const std::string&) override {}
+    void SetAppId(const std::string&) override {}
+    void Start(const std::string&, const std::string&) override {}
+    void TrackEvent(const std::string& name, const AnalyticsParameters&) override { payments += name == "af_purchase"; }
+    int payments = 0;
+};
+
 class Purchase : public LobbyPlaythrough {
 protected:
-    void SetUp() override { SignInToBareLobby(); }
+    void SetUp() override {
+        SignInToBareLobby();
+        IAttributionService::Install(paymentLog);
+    }
+    int Purchases() const { return Get<UserController>().User.PurchasesCount().Value(); }
+    /// Counted once a purchase, as the payment's log.
+    void ExpectCounted(int purchases) {
+        EXPECT_EQ(Purchases(), purchases);
+        EXPECT_EQ(paymentLog->payments, purchases);
+    }
+
+    const std::shared_ptr<PaymentLog> paymentLog = std::make_shared<PaymentLog>();
 
     static StoreController& Store() { return Get<StoreController>(); }
     static Schema::RewardPtr Presented() { return Store().ShopRewardToProcess().Value(); }
@@ -82,8 +104,10 @@ TEST_F(Purchase, OneThatTheServerMissedIsSentAgainAtTheNextStart) {
     };
     answerNextWith(R"([{"details": {}}, {"details": {"hash": ["This transaction has already been completed"]}}])");
     EXPECT_EQ(StandInStore::UnconfirmedCount(), 0);
+    ExpectCounted(0);  // It was counted when the server took it, at an earlier start.
     answerNextWith(R"([{"message": "busy"}])");
     EXPECT_EQ(StandInStore::UnconfirmedCount(), 1);
+    ExpectCounted(0);
 
     SignInToBareLobby();
     CollectPresented();
@@ -98,6 +122,7 @@ TEST_F(Purchase, OneThatTheServerDoesNotTakeIsToldOfOnceAndOfferedAgainUntilItIs
     server.Command("fault", {{"kind", "reply"}, {"status", 200}, {"body", busy}, {"count", 2}});
     Tap("StandInSucceed");
     ASSERT_TRUE(StepUntil([] { return !Store().ProcessingPurchase().Value(); }));
+    ExpectCounted(0);
     ASSERT_TRUE(StepUntil([this] { return Shows("is paid for"); }, 2));
     StepSeconds(0.6);
     Shot("purchase-not-taken");
@@ -110,7 +135,7 @@ TEST_F(Purchase, OneThatTheServerDoesNotTakeIsToldOfOnceAndOfferedAgainUntilItIs
     CollectPresented();
     EXPECT_EQ(StandInStore::UnconfirmedCount(), 0);
     EXPECT_FALSE(HasButton("MessageOK")) << "told once";
-    EXPECT_EQ(Get<UserController>().User.PurchasesCount().Value(), 1);
+    ExpectCounted(1);
     ExpectWalletMatchesServer();
 }
 

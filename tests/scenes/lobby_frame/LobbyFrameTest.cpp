@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/ScrollView.h"
+#include "lobby/competition/challenges/ChallengeMilestoneRewards.h"
 #include "lobby/competition/counters/FreeTicketButton.h"
 #include "lobby/controllers/ChallengesController.h"
 #include "lobby/controllers/TimersController.h"
@@ -309,6 +310,48 @@ TEST_F(LobbyFrame, TheChallengeLookStaysWithTheFirstTileUntilThePeriodEnds) {
         EXPECT_EQ(tile->_backgroundChallenges[0]->ActiveSelf(), tile->Index() == 0) << tile->Index();
     }
     Shot("lobby-before-the-period-ends");
+}
+
+TEST_F(LobbyFrame, ARewardThatTheServerDidNotTakeIsToldAgainUntilTheWalletIsTrue) {
+    const auto grant = [this](const char* source, Json data, Json balance) {
+        server.Command("grant", {{"source", source}, {"sourceData", std::move(data)}, {"balance", std::move(balance)}});
+    };
+    const auto failTheNextRequests = [this] { server.Command("fault", {{"kind", "reset"}, {"count", 4}}); };
+    const std::vector<std::pair<const char*, std::function<void()>>> callers{
+        {"a reward's box",
+         [&] {
+             grant("manual", Json::object(), {{"ticket", 2}});
+             ASSERT_TRUE(StepUntil([this] { return HasButton("RewardOK"); }, 10));
+             failTheNextRequests();
+             Tap("RewardOK");
+         }},
+        {"the gift counter",
+         [&] {
+             failTheNextRequests();
+             grant("free_timer", {{"type", "friend_gift"}}, {{"friendGift", 1}});
+         }},
+        {"the milestone chest",
+         [&] {
+             grant("inbox", {{"type", "challenge"}, {"uniqKey", "daily 7"}, {"name", "gold"}}, {{"spin", 3}});
+             ASSERT_TRUE(StepUntil([] { return FindComponent<ChallengeMilestoneRewardIndicator>()->IsShown(); }, 10));
+             failTheNextRequests();
+             Tap("OpenChest");
+             const auto view = FindComponent<CollectMilestoneRewardView>(Include::Inactive);
+             ASSERT_TRUE(StepUntil([&] { return view->IsWaitingForTap(); }, 5));
+             Tap("CollectMilestone");
+         }},
+    };
+    SignIn();
+    for (const auto& [caller, collect] : callers) {
+        const Json held = server.Command("wallet");
+        collect();
+        StepSeconds(3);
+        EXPECT_EQ(server.Command("wallet"), held) << caller << ": the server has not taken it yet";
+        StepSeconds(6);
+        ExpectWalletMatchesServer();
+        EXPECT_NE(server.Command("wallet"), held) << caller;
+        EXPECT_EQ(Counter("Tickets"), std::to_string(Wallet().Ticket().Value())) << caller;
+    }
 }
 
 TEST_F(LobbyFrame, TheLastMinutesRaiseTheAlarmAndTheTickerTellsOfThemOutsideTheShop) {
