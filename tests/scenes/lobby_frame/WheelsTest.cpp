@@ -402,7 +402,12 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
         bool premium;
         std::function<void()> hide, show;
     };
-    const auto leavePage = [&] { pages->SetActivePart(PartTypes::Shop, "counter"); };
+    // Every jump waits while the wheel holds its lock; a page parked by a road that did not ask must pay all the same.
+    const auto leavePage = [&] {
+        const auto view = FindComponent<MainUIView>();
+        view->SetActivePart(PartTypes::Shop, "counter");
+        view->SetDisabledPart(PartTypes::Spin);
+    };
     const auto comeBack = [&] {
         Tap("SpinTab");
         ASSERT_TRUE(StepUntil([&] { return !pages->InProgress(); }, 5));
