@@ -29,6 +29,9 @@ void FreeRouletteWheel::DependencyInitialize(IDependencyContainer& container, co
     _ironSourceManager = container.GetService<IronSourceManager>();
     if (!_ironSourceManager) return;
     _ironSourceManager->OnRewardedVideoAdOpened().Subscribe([this] { OnIronSourceVideo(true); }).AddTo(lifetime);
+    _ironSourceManager->OnRewardedVideoAdRewarded()
+        .Subscribe([this](const auto&) { _awaitingVideoReward = false; })
+        .AddTo(lifetime);
     _ironSourceManager->OnRewardedVideoAdClosed().Subscribe([this] { OnIronSourceVideo(false); }).AddTo(lifetime);
     _ironSourceManager->OnRewardedVideoAdShowFailed()
         .Subscribe([this](const auto&) { OnIronSourceVideoFailed(); })
@@ -84,10 +87,16 @@ void FreeRouletteWheel::OnRewardsReceived(Schema::RewardPtr reward) {
 void FreeRouletteWheel::OnIronSourceVideo(bool openState) {
     if (!_mainUIView || _mainUIView->ActivePartType() != PartTypes::Spin) return;
     if (_soundManager) _soundManager->PauseAllSound(openState);
+    // A video that closes before the service has counted it as watched earns nothing, so its spin fails. A skipped
+    // video opens nothing and closes at once, and the server is told of it all the same.
+    if (openState) _awaitingVideoReward = true;
+    const bool cutShort = !openState && std::exchange(_awaitingVideoReward, false);
     // Only a video that this wheel asked for may start it.
     const bool wasSpinning = RotationState().Value() == RotationStates::StartSpin;
     AdPlaying.Set(openState);
-    if (!openState && wasSpinning) SpinRequestSucceeded();
+    if (openState || !wasSpinning) return;
+    if (cutShort) return SpinFailed();
+    SpinRequestSucceeded();
 }
 
 void FreeRouletteWheel::OnIronSourceVideoFailed() {

@@ -37,4 +37,5 @@ protected:
 private:
     Ref<Lobby::Controller::AdsRouletteController> _adsRouletteController;
     Ref<IronSourceManager> _ironSourceManager;
+    bool _awaitingVideoReward = false;  ///< A video is open that the service has not yet counted as watched.
 };

@@ -613,6 +613,9 @@ void RouletteWheel::ResetWheel() {
 void RouletteWheel::ResetWheelState() {
     const States state = _rotationState.Value();
     if (state == States::RewardStay || state == States::RewardCollect) return;
+    // A spin whose request is still out waits for its answer, which turns the wheel or gives the spin back. Reset, it
+    // would offer a second spin, and a second spend, for the one under way.
+    if (state == States::StartSpin && !_startRotation) return Lock(true);
     // A spin cut short by a hide keeps the prize that it had learnt, and the wheel comes to rest on it.
     const Schema::RewardPtr prize = IsTurning(state) ? std::exchange(_currentReward, nullptr) : nullptr;
     if (prize) _processingReward->erase(prize->Id);

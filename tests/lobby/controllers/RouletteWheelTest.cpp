@@ -216,6 +216,48 @@ TEST_F(RouletteWheelTest, TheTimeOutCountsOnWhileTheWheelIsHidden) {
     }
 }
 
+/// A wheel hidden and shown again while its spend is out waits for that spend's answer and offers no second spin: the
+/// one spend ends in a spin, or, refused, in the spin given back.
+TEST_F(RouletteWheelTest, AWheelShownAgainWhileItsSpendIsOutSpendsOnceForOneSpin) {
+    const Json spend = server->answers["reduceBalance"];
+    int rewardId = 0;
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        if (!accepted) server->answers.erase("reduceBalance");
+        server->answers["spinRoulette"] = {{"id", 2}};
+        server->held.insert("reduceBalance");
+        const size_t spends = server->Sent("reduceBalance").size();
+        const int spins = user->User.Balance.Spin().Value();
+        boxes.clear();
+
+        Press();
+        wheel->Object().SetActive(false);
+        Settle();
+        wheel->Object().SetActive(true);
+        Settle();
+        EXPECT_EQ(State(), States::StartSpin) << "the spin under way is not given up";
+        Press();  // Nothing offers it, but a press must not start a second one either.
+        server->held.clear();
+        Settle();
+        EXPECT_EQ(server->Sent("reduceBalance").size(), spends + 1);
+
+        if (accepted) {
+            ASSERT_GE(State(), States::Acceleration);
+            Win(++rewardId, 2);
+            ASSERT_TRUE(StepUntil([&] { return State() == States::RewardStay; }));
+            wheel->CollectRewardPressed(nullptr);
+            EXPECT_EQ(user->User.Balance.Spin().Value(), spins - 1);
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            EXPECT_EQ(State(), States::Stay);
+            EXPECT_EQ(user->User.Balance.Spin().Value(), spins);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes.back()->text, "The wheel could not be started. Please try again.");
+        }
+    }
+    server->answers["reduceBalance"] = spend;
+}
+
 /// A spin that starts in the frame in which the last one was collected turns at top speed, not at twice that.
 TEST_F(RouletteWheelTest, ASpinStartedInTheFrameOfTheLastCollectTurnsAtTopSpeed) {
     server->answers["spinRoulette"] = {{"id", 3}};

@@ -32,6 +32,7 @@ Observable<Schema::SocketEventPtr> ScriptedConnection::Subscribe(
 Task<HttpTransport::AnyResult> ScriptedConnection::Send(HttpTransport::Request request, CancellationToken) {
     Sent(request.rootKey).push_back(request.text);
     co_await NextFrame();
+    co_await WaitUntil([this, field = request.rootKey] { return !held.contains(field); });
     if (unanswered.contains(request.rootKey)) co_return HttpTransport::ReadReply(request, {"{}", 500});
 
     Json reply{{"data", {{request.rootKey, answers.value(request.rootKey, Json())}}}};

@@ -20,6 +20,8 @@ public:
     Json answers = Json::object();
     /// Root fields whose requests get no readable reply, as from a server that has failed.
     std::set<std::string> unanswered;
+    /// Root fields whose replies wait while they are listed here, as from a slow server.
+    std::set<std::string> held;
 
     /// The texts of the requests for this root field so far.
     std::vector<std::string>& Sent(const std::string& field) { return _sent[field]; }

@@ -141,13 +141,37 @@ TEST_F(Wheels, TheFreeWheelTurnsAfterTheVideoAndPaysTheServersLot) {
     }
 }
 
-TEST_F(Wheels, AFailedVideoLeavesTheFreeWheelReadyAndAVideoAtRestStartsNothing) {
+/// A video that fails, or that the player closes before its end, earns nothing: the free wheel is at rest at once with
+/// its boost kept, and the page answers. No time-out comes later to blame the wheel.
+TEST_F(Wheels, AVideoThatIsNotWatchedLeavesTheFreeWheelReadyAndAVideoAtRestStartsNothing) {
+    auto& user = Get<UserController>();
+    ASSERT_TRUE(Await(user.SpentTrainingTicket()));
     auto& wheel = *FindComponent<FreeRouletteWheel>();
-    Tap("Spin");
-    Tap("StandInFail");
-    Step(10);
-    EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
-    EXPECT_TRUE(HasButton("Spin"));
+    const auto settledOn = [](PartTypes part) {
+        return FindComponent<MainUIView>()->ActivePartType() == part &&
+               !FindComponent<MainUIViewPartsSwitcher>()->InProgress();
+    };
+    for (const std::string ending : {"StandInFail", "StandInCancel", "the back key"}) {
+        SCOPED_TRACE(ending);
+        Tap("Spin");
+        if (ending == "the back key") {
+            ASSERT_TRUE(StepUntil([this] { return HasButton("StandInCancel"); }, 2));
+            driver->PressKey(Key::Escape);
+        } else {
+            Tap(ending);
+        }
+        Step(10);
+        EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
+        EXPECT_TRUE(HasButton("Spin"));
+        EXPECT_TRUE(user.IsTrainingBoostAvailable("ads"));
+        Tap("ShopTab");
+        EXPECT_TRUE(StepUntil([&] { return settledOn(PartTypes::Shop); }, 2)) << "the page answers at once";
+        Tap("SpinTab");
+        ASSERT_TRUE(StepUntil([&] { return settledOn(PartTypes::Spin) && HasButton("Spin"); }, 5));
+    }
+    StepSeconds(wheel._RouletteTimeout + 1);
+    EXPECT_FALSE(Shows("The wheel took too long. Please try again."));
+    EXPECT_FALSE(HasButton("MessageOK"));
 
     // A video that closes while the wheel stands still is none of its business.
     wheel.OnIronSourceVideo(true);
@@ -379,7 +403,12 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
         std::function<void()> hide, show;
         bool hides = true;
     };
-    const auto leavePage = [&] { pages->SetActivePart(PartTypes::Shop, "counter"); };
+    // Every jump waits while the wheel holds its lock; a page parked by a road that did not ask must pay all the same.
+    const auto leavePage = [&] {
+        const auto view = FindComponent<MainUIView>();
+        view->SetActivePart(PartTypes::Shop, "counter");
+        view->SetDisabledPart(PartTypes::Spin);
+    };
     const auto comeBack = [&] {
         Tap("SpinTab");
         ASSERT_TRUE(StepUntil([&] { return !pages->InProgress(); }, 5));
