@@ -391,8 +391,8 @@ TEST_F(Wheels, TwoPrizesInARowGiveBackTheWheelWhenTheWinnerPopupClosesForGood) {
     EXPECT_TRUE(premium->Object().ActiveInHierarchy());
 }
 
-/// A spin that a popup cuts short after its prize is known ends on that prize: shown again, the wheel stands on it with
-/// its Collect, and the one spin pays the one prize. A link to another page waits for the spin, which holds the swipes.
+/// A spin that a popup or another page cuts short after its prize is known ends on that prize: shown again, the wheel
+/// stands on it with its Collect, and the one spin pays the one prize.
 TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain) {
     const Ref<ChallengeWinnerRewardPopup> winner = FindComponent<ChallengeWinnerRewardPopup>(Include::Inactive);
     // Whatever leads away, the page is parked.
@@ -401,7 +401,6 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
         const char* name;
         bool premium;
         std::function<void()> hide, show;
-        bool hides = true;
     };
     // Every jump waits while the wheel holds its lock; a page parked by a road that did not ask must pay all the same.
     const auto leavePage = [&] {
@@ -422,8 +421,8 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
              ASSERT_TRUE(StepUntil([&] { return winner->State().Value() == PopupState::Appeared; }, 10));
          },
          [&] { driver->PressKey(Key::Escape); }},
-        {"another page", true, leavePage, comeBack, false},
-        {"another page", false, leavePage, comeBack, false},
+        {"another page", true, leavePage, comeBack},
+        {"another page", false, leavePage, comeBack},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.name << (each.premium ? ", premium" : ", free"));
@@ -442,19 +441,13 @@ TEST_F(Wheels, ASpinCutShortAfterItsPrizeIsKnownStandsOnThatPrizeWhenShownAgain)
             << "the prize is known, and the wheel turns on";
         each.hide();
         Step(60);
-        ASSERT_EQ(wheel.Object().ActiveInHierarchy(), !each.hides);
-        if (each.hides) {
-            EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
-                << "the spin turns no more, so its sound has ended";
-        } else {
-            EXPECT_EQ(FindComponent<MainUIView>()->ActivePartType(), PartTypes::Spin)
-                << "the spin holds the swipes, and the link waits";
-        }
+        ASSERT_FALSE(wheel.Object().ActiveInHierarchy());
+        EXPECT_FALSE(SoundManager::Instance()->GetPlayingLoopedAudioSource("roulette_loop"))
+            << "the spin turns no more, so its sound has ended";
         each.show();
-        ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 20));
+        ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::RewardStay; }, 5));
+        EXPECT_EQ(StandsOnItsPrize(wheel), "Ticket");
         ASSERT_TRUE(StepUntil([&] { return HasButton("Collect"); }, 5));
-        // A spin that ran its course may stop a little short of its lot's middle, with a push-forward effect.
-        if (each.hides) EXPECT_EQ(StandsOnItsPrize(wheel), "Ticket");
         Shot(fmt::format("wheel-{}-after-{}", each.premium ? "premium" : "free", each.name));
         Tap("Collect");
         ASSERT_TRUE(StepUntil([&] { return wheel.RotationState().Value() == States::Stay; }, 20));
