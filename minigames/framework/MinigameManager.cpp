@@ -260,7 +260,7 @@ void MinigameManager::PublishResult() {
     const std::shared_ptr<IMinigameResult> result = MakeResult();
     CollectFinishGameData(result);
     if (_challengeScores && LaunchMode() == MinigameMode::Challenge) {
-        _challengeScores->SendRunScore(_launchArgs, MinigameKey(), result->TokensCollected());
+        _challengeScores->SendRunScore(_launchArgs, MinigameKey(), ChallengeScore(result->TokensCollected()));
     }
     if (_adsManager) _adsManager->TryShowInterstitial(_mode.Value(), "finish_minigame");
     _minigameResults.Set(result);

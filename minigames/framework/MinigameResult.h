@@ -1,9 +1,13 @@
 /// What a run came to.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "minigames/framework/MinigameStates.h"
 
 namespace MinigameCommons {
+
+/// What a challenge run's score counts for: double, on its result and on its board alike.
+inline int ChallengeScore(int runScore) { return TruncateToInt(2.0 * runScore); }
 
 class IMinigameResult {
 public:

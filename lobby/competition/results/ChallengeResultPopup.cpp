@@ -35,7 +35,7 @@ void ChallengeResultPopup::OnShown() {
     if (_ticketsCountBehaviour) _ticketsCountBehaviour->Object().SetActive(true);
 }
 
-int ChallengeResultPopup::DisplayedScore() const { return TruncateToInt(2.0 * _currentScore); }
+int ChallengeResultPopup::DisplayedScore() const { return MinigameCommons::ChallengeScore(_currentScore); }
 
 Routine ChallengeResultPopup::ScoreAnimCorr() {
     co_await RealSeconds(1);

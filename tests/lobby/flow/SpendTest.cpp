@@ -103,7 +103,7 @@ TEST_F(Spend, AChallengeRunEndsInItsOwnResultAndItsScoreReachesTheServerWithTheT
         }
         ASSERT_TRUE(StepUntil([&] { return scores().size() == scored + 1; }, 10));
         const Json score = scores().back();
-        EXPECT_EQ(score["points"], 40);
+        EXPECT_EQ(score["points"], 80) << "a challenge counts double, on the board as on its result";
         EXPECT_EQ(score["kind"], "ticket");
         EXPECT_EQ(score["minigameKey"], "Zavrik");
         EXPECT_TRUE(StepUntil([&] { return !Shows("did not reach"); }, 2)) << "the box has gone";

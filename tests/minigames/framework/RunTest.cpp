@@ -177,7 +177,7 @@ TEST_F(RunTest, ARunIsOfTheArgumentsThatItIsLaunchedWithAndAChallengeSendsItsSco
     const Case cases[] = {
         {"offline", nullptr, MinigameMode::Training, -1, "training", {}},
         {"training", launched(MinigameMode::Training), MinigameMode::Training, 7, "training", {}},
-        {"challenge", launched(MinigameMode::Challenge), MinigameMode::Challenge, 7, "ticket", {"ticket proof Toy 12"}},
+        {"challenge", launched(MinigameMode::Challenge), MinigameMode::Challenge, 7, "ticket", {"ticket proof Toy 24"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
