@@ -27,15 +27,15 @@ std::optional<RewardSource> AnnouncedSource(const RewardPtr& reward) {
     return std::nullopt;
 }
 
+/// A sender who cannot be named gets the plain present text, never a line with a gap where the name goes.
 std::string Headline(RewardSource source, const std::string& senderName) {
+    if (source == RewardSource::smart_link) return Translate(Reward_Popup_Message_Smart_Link);
+    if (senderName.empty()) return Translate(Reward_Popup_Message);
     switch (source) {
         case RewardSource::referral_link: return TranslateSafeFormat(Reward_Popup_Message_Invite_Accepted, senderName);
         case RewardSource::friend_gift_received:
             return TranslateSafeFormat(Reward_Popup_Message_Friend_Gift_Received, senderName);
-        case RewardSource::smart_link: return Translate(Reward_Popup_Message_Smart_Link);
-        default:
-            return senderName.empty() ? Translate(Reward_Popup_Message)
-                                      : TranslateSafeFormat(Reward_Popup_Message_From, senderName);
+        default: return TranslateSafeFormat(Reward_Popup_Message_From, senderName);
     }
 }
 

@@ -19,8 +19,8 @@ protected:
         for (const auto& image : FindComponent<RewardMessageBoxPopup>()->Images()) pairs.push_back(image->Pair());
         return pairs;
     }
-    void Grant(const std::string& source, const Json& balance) {
-        server.Command("grant", {{"source", source}, {"sourceData", {{"fromUserId", 1001}}}, {"balance", balance}});
+    void Grant(const std::string& source, const Json& balance, const Json& sourceData = {{"fromUserId", 1001}}) {
+        server.Command("grant", {{"source", source}, {"sourceData", sourceData}, {"balance", balance}});
     }
 };
 
@@ -58,6 +58,30 @@ TEST_F(RewardBoxes, AGrantFromTheStudioIsCollectedWithItsBox) {
     EXPECT_TRUE(FindComponent<RewardMessageBoxPopup>()->Images().at(0)->rewardImage->GetSprite());
     Tap("RewardOK");
     EXPECT_TRUE(StepUntil([&] { return Wallet().FriendGift().Value() == gifts + 2; }, 5));
+    ExpectWalletMatchesServer();
+}
+
+TEST_F(RewardBoxes, ARewardWhoseSenderCannotBeNamedSaysSoPlainlyAndIsCreditedOnce) {
+    SignIn();
+    const std::vector<std::pair<const char*, Json>> cases{
+        {"referral_link", Json::object()},
+        {"referral_link", {{"referral_link", 0}}},
+        {"friend_gift_received", Json::object()},
+    };
+    for (const auto& [source, sourceData] : cases) {
+        SCOPED_TRACE(source + (" " + sourceData.dump()));
+        const int tickets = Wallet().Ticket().Value();
+        Grant(source, {{"ticket", 1}}, sourceData);
+        ASSERT_TRUE(StepUntil([this] { return HasButton("RewardOK"); }, 10));
+        EXPECT_TRUE(Shows("Here is a present for you!"));
+        StepSeconds(0.6);
+        Shot(std::string("reward-nameless-") + source);
+        Tap("RewardOK");
+        ASSERT_TRUE(StepUntil([&] { return Wallet().Ticket().Value() == tickets + 1; }, 5));
+        StepSeconds(1);
+        EXPECT_EQ(Wallet().Ticket().Value(), tickets + 1);
+        EXPECT_FALSE(HasButton("RewardOK"));
+    }
     ExpectWalletMatchesServer();
 }
 
