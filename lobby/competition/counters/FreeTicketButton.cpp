@@ -151,14 +151,16 @@ void FreeTicketButton::Hold(bool FreeTicketButton::* flag, float seconds) {
 }
 
 void FreeTicketButton::OnFreeTimerChanged(const std::shared_ptr<Schema::TimerReactive>& timer) {
+    // The countdown of the timer that this one replaces ends with it, and a timer that is already over counts no
+    // more: its ticket is on its way.
     _freeTicketTimerDisposable.Dispose();
-    if (!timer) {
-        _timerInProgress = false;
-    } else if (_timersController->GetTimerTimeLeft(timer) > TimeSpan::zero()) {
-        _timerInProgress = true;
+    _timerFinishAtDisposable.Dispose();
+    _timerInProgress = timer && _timersController->GetTimerTimeLeft(timer) > TimeSpan::zero();
+    if (_timerInProgress) {
         _freeTicketTimerDisposable =
             timer->FinishAt().Subscribe([this](std::optional<DateTime> finishAt) { TimerFinishAtChanged(finishAt); });
     }
+    UpdateButtonState();
 }
 
 void FreeTicketButton::TimerFinishAtChanged(std::optional<DateTime> finishAt) {

@@ -299,6 +299,28 @@ TEST_F(LobbyFrame, AFreeTicketThatTheServerDidNotGiveStaysOnTheButton) {
     ExpectWalletMatchesServer();
 }
 
+/// A timer that the server sends already over replaces the countdown: its ticket shows at once.
+TEST_F(LobbyFrame, ATimerThatArrivesOverEndsTheCountdownItReplaces) {
+    SignIn();
+    for (const int seconds : {30, -30, -3600}) {
+        SCOPED_TRACE(seconds);
+        ExpectToSee("Free ticket in", 5);
+        server.Command("timer", {{"type", "TICKET"}, {"seconds", seconds}});
+        if (seconds > 0) {
+            ExpectToSee("29 s", 5);
+            continue;
+        }
+        ExpectToSee("Free ticket!", 5);
+        StepSeconds(2);
+        EXPECT_TRUE(Shows("Free ticket!"));
+        EXPECT_FALSE(Shows("Free ticket in")) << "the countdown of the timer that was replaced";
+        Tap("FreeTicket");
+        EXPECT_TRUE(StepUntil([] { return Get<TimersController>().GetFreeTicketTimeLeft() > TimeSpan::zero(); }, 5))
+            << "the server starts the next timer once the ticket is collected";
+    }
+    ExpectWalletMatchesServer();
+}
+
 // The daily period ends at 07:00 by the server's clock, so the next game is dated today from midnight on.
 TEST_F(LobbyFrame, TheChallengeLookStaysWithTheFirstTileUntilThePeriodEnds) {
     server.Command("clock", {{"seconds", 3000}, {"beforeEndOf", "daily"}});
