@@ -86,6 +86,14 @@ protected:
         return std::min(distance, 360 - distance);
     }
     States State() const { return wheel->RotationState().Value(); }
+    /// A spin won by lot 3, collected once the wheel stands on it.
+    void WinLotThreeAndCollect() {
+        server->answers["spinRoulette"] = {{"id", 3}};
+        Press();
+        Win(1, 3);
+        ASSERT_TRUE(StepUntil([&] { return State() == States::RewardStay; }));
+        wheel->CollectRewardPressed(nullptr);
+    }
 
     ::Ref<RouletteController> controller;
     ::Ref<TestWheel> wheel;
@@ -144,11 +152,7 @@ TEST_F(RouletteWheelTest, EveryLotAndStopEffectEndsWithThePointerOnTheServersLot
 }
 
 TEST_F(RouletteWheelTest, APrizeWithoutASpinPaysItsOwnLotAndNotThePreviousWinners) {
-    server->answers["spinRoulette"] = {{"id", 3}};
-    Press();
-    Win(1, 3);
-    ASSERT_TRUE(StepUntil([&] { return State() == States::RewardStay; }));
-    wheel->CollectRewardPressed(nullptr);
+    WinLotThreeAndCollect();
 
     // Nothing turns, and the prize goes out at once from the lot that won it.
     std::vector<int> hidden;
@@ -260,11 +264,7 @@ TEST_F(RouletteWheelTest, AWheelShownAgainWhileItsSpendIsOutSpendsOnceForOneSpin
 
 /// A spin that starts in the frame in which the last one was collected turns at top speed, not at twice that.
 TEST_F(RouletteWheelTest, ASpinStartedInTheFrameOfTheLastCollectTurnsAtTopSpeed) {
-    server->answers["spinRoulette"] = {{"id", 3}};
-    Press();
-    Win(1, 3);
-    ASSERT_TRUE(StepUntil([&] { return State() == States::RewardStay; }));
-    wheel->CollectRewardPressed(nullptr);
+    WinLotThreeAndCollect();
     ASSERT_EQ(State(), States::Stay);
     wheel->StartButtonPressed();
     wheel->SpinRequestSucceeded();  // As a spin that needs no request is started at once.

@@ -47,12 +47,7 @@ protected:
         EXPECT_TRUE(Store().ProcessingPurchase().Value());
         Step(2);
         Shot("stand-in-store");
-        if (answer == "the back key") {
-            ASSERT_TRUE(StepUntil([this] { return HasButton("StandInCancel"); }, 2));
-            driver->PressKey(Key::Escape);
-        } else {
-            Tap(answer);
-        }
+        AnswerStandIn(answer);
         ASSERT_TRUE(StepUntil([] { return !Store().ProcessingPurchase().Value(); }, 5)) << answer;
         EXPECT_TRUE(StepUntil([this] { return !HasButton("StandInCancel"); }, 1)) << answer;
     }

@@ -154,12 +154,7 @@ TEST_F(Wheels, AVideoThatIsNotWatchedLeavesTheFreeWheelReadyAndAVideoAtRestStart
     for (const std::string ending : {"StandInFail", "StandInCancel", "the back key"}) {
         SCOPED_TRACE(ending);
         Tap("Spin");
-        if (ending == "the back key") {
-            ASSERT_TRUE(StepUntil([this] { return HasButton("StandInCancel"); }, 2));
-            driver->PressKey(Key::Escape);
-        } else {
-            Tap(ending);
-        }
+        AnswerStandIn(ending);
         Step(10);
         EXPECT_EQ(wheel.RotationState().Value(), States::Stay);
         EXPECT_TRUE(HasButton("Spin"));

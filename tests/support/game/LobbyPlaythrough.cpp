@@ -4,6 +4,7 @@
 
 #include "app/loading/LoadingManager.h"
 #include "app/wiring/SceneWiring.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/controllers/DeviceId.h"
@@ -86,6 +87,12 @@ void LobbyPlaythrough::ExpectTheWaitToShow(const std::function<void()>& act) {
     server.Command("fault", {{"kind", "hang"}});
     act();
     EXPECT_TRUE(StepUntil([this] { return Shows("Waiting for the server"); }, 1)) << ToJsonText(Report());
+}
+
+void LobbyPlaythrough::AnswerStandIn(const std::string& answer) {
+    if (answer != "the back key") return Tap(answer);
+    ASSERT_TRUE(StepUntil([this] { return HasButton("StandInCancel"); }, 2));
+    driver->PressKey(Key::Escape);
 }
 
 void LobbyPlaythrough::ChooseSpanish() {

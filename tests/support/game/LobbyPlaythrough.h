@@ -43,6 +43,9 @@ protected:
     /// Has the server keep its answer to the next request, does what the player does, and expects the screen to say
     /// within a second that the game waits for the server.
     void ExpectTheWaitToShow(const std::function<void()>& act);
+    /// Ends the stand-in dialog of a purchase or a video as a player would: with `answer`, one of its buttons, or with
+    /// "the back key".
+    void AnswerStandIn(const std::string& answer);
     /// Switches the game to Spanish through the settings, as a player would, and closes them again.
     void ChooseSpanish();
     /// Waits for requests that are under way, and compares every count that rewards credit.
